@@ -36,7 +36,8 @@ public:
     static int strcat_sf(char* dest, size_t destSize, const char* src);
     static int strcpy_sf(char* dest, size_t destSize, const char* src);
     // Copies at most maxCount characters of src; a source that does not fit
-    // into dest is cut to fit (answering STRUNCATE) instead of refused.
+    // into dest is cut to fit (answering 80, the runtime's STRUNCATE) instead
+    // of refused.
     static int strncpy_sf(char* dest, size_t destSize, const char* src, size_t maxCount);
 
     // 0 for a null text; otherwise the length capped at maxLength.
