@@ -85,7 +85,8 @@ TEST(CrossModuleExceptions, PluginOwnClassIsCaughtAsException)
     } catch (const Exception& e) {
         EXPECT_EQ(U16(e.Message(nullptr)), u"module's own");
         std::unique_ptr<Exception> clone(e.Clone());
-        EXPECT_EQ(typeid(*clone), typeid(e));
+        const Exception& cloned = *clone;
+        EXPECT_EQ(typeid(cloned), typeid(e));
     }
 }
 

@@ -93,8 +93,9 @@ TEST(ExceptionTexts, OnDemandInstallFamilyCarriesItsMessage)
     std::unique_ptr<Exception> clone(e.Clone());
 
     // The subclass is not kept by Clone; code and message are.
-    ASSERT_EQ(typeid(*clone), typeid(OnDemandInstallException));
-    const auto& odi = dynamic_cast<const OnDemandInstallException&>(*clone);
+    const Exception& cloned = *clone;
+    ASSERT_EQ(typeid(cloned), typeid(OnDemandInstallException));
+    const auto& odi = dynamic_cast<const OnDemandInstallException&>(cloned);
     EXPECT_EQ(odi.ErrorCode(), 7);
     EXPECT_EQ(U16(odi.Message(nullptr)), u"no space left on device");
 }

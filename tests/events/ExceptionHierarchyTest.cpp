@@ -69,6 +69,10 @@ TYPED_TEST_SUITE(ExceptionClassTest, AllExceptions, ClassNames);
 
 TYPED_TEST(ExceptionClassTest, ReportsNoComponentUntilSet)
 {
+    static_assert(std::is_nothrow_move_constructible_v<TypeParam>);
+    static_assert(std::is_nothrow_move_assignable_v<TypeParam>);
+    static_assert(std::has_virtual_destructor_v<TypeParam>);
+
     TypeParam e = TestFixture::Case::Make();
     EXPECT_EQ(e.Reporter(), 0);
     e.SetReporter(kRole);
@@ -117,7 +121,8 @@ TYPED_TEST(ExceptionClassTest, CloneIsAnIndependentHeapCopy)
     std::unique_ptr<Exception> clone(base.Clone());
 
     ASSERT_NE(clone, nullptr);
-    EXPECT_EQ(typeid(*clone), typeid(CloneType));
+    const Exception& cloned = *clone;
+    EXPECT_EQ(typeid(cloned), typeid(CloneType));
     const auto* typed = dynamic_cast<const CloneType*>(clone.get());
     ASSERT_NE(typed, nullptr);
     EXPECT_EQ(typed->Reporter(), kRole);
