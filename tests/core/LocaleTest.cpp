@@ -112,6 +112,11 @@ struct UnchangedCase {
     const char* name;
 };
 
+void PrintTo(const UnchangedCase& c, std::ostream* out)
+{
+    *out << "category " << c.category << ", name \"" << c.name << "\"";
+}
+
 class LocaleUtilUnchangedTest : public LocaleGuardTest, public ::testing::WithParamInterface<UnchangedCase> {};
 
 TEST_P(LocaleUtilUnchangedTest, LeavesGlobalLocaleAndReinstallsItAtTheEnd)
@@ -136,7 +141,12 @@ TEST_F(LocaleGuardTest, LocaleUtilInstallsAllCategories)
 {
     {
         LocaleUtil guard(63, Zel::UTF8String("C.UTF-8"));
-        EXPECT_EQ(LocaleState::Now(), (LocaleState{"C.UTF-8", "C.UTF-8"}));
+        // The six categories of the guard; this system's further categories
+        // (paper, address, ...) stay as they were.
+        for (int category : {LC_COLLATE, LC_CTYPE, LC_MONETARY, LC_NUMERIC, LC_TIME, LC_MESSAGES}) {
+            EXPECT_STREQ(std::setlocale(category, nullptr), "C.UTF-8") << category;
+        }
+        EXPECT_STREQ(std::setlocale(LC_PAPER, nullptr), "C");
     }
 }
 

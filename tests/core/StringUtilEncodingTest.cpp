@@ -2,6 +2,8 @@
 // locale, which must leave the process's locale and other threads alone.
 #include "zel/core/StringUtil.h"
 
+#include "zel/core/LocaleUtil.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -37,6 +39,15 @@ struct ShapeCase {
     const char* text;
     bool passes;
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* out)
+{
+    if (!c.text) {
+        *out << "null";
+        return;
+    }
+    *out << ::testing::PrintToString(std::string(c.text));
+}
 
 class ComplyUTF8EncodingTest : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -167,6 +178,28 @@ TEST(MultiByteConversion, LeavesProcessAndThreadLocaleAsTheyWere)
     EXPECT_EQ(uselocale(static_cast<locale_t>(0)), utf8);
     uselocale(previous);
     freelocale(utf8);
+}
+
+// The validating UTF-8 constructor converts text that is not UTF-8 under the
+// name of the global locale: in the classic locale a Latin-1 label survives.
+TEST(MultiByteConversion, ServesTheValidatingUtf8Constructor)
+{
+    std::locale::global(std::locale::classic());
+    EXPECT_EQ(Bytes(UTF8String("caf\xE9", true)), "caf\xC3\xA9");
+    EXPECT_EQ(Bytes(UTF8String("caf\xC3\xA9", true)), "caf\xC3\xA9");
+}
+
+// A global locale made of categories of two locales has a composite name,
+// which the conversions accept.
+TEST(MultiByteConversion, AcceptsCompositeLocaleNames)
+{
+    std::locale::global(std::locale::classic());
+    {
+        Zel::LocaleUtil ctype(2, UTF8String("C.UTF-8"));
+        const UTF8String composite(std::locale().name().c_str());
+        ASSERT_NE(Bytes(composite).find(';'), std::string::npos);
+        EXPECT_EQ(Units(StringUtil::MultiByteStringToWString("\xC3\xA9", composite)), u"\u00E9");
+    }
 }
 
 // While one thread converts under C.UTF-8, another thread of the classic
