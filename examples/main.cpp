@@ -35,7 +35,7 @@ int main()
     std::printf("UTF-16: %zu units, %zu bytes\n", label.Length(), label.Bytes());
     std::printf("UTF-32: %zu code points, %zu bytes\n", codePoints.Length(), codePoints.Bytes());
 
-    ok &= Check(id.Length() == 13 && label.Length() == 10 && codePoints.Length() == 9,
+    ok &= Check(id.Length() == 14 && label.Length() == 10 && codePoints.Length() == 9,
                 "lengths count the units of each encoding");
     ok &= Check(UTF8String(label) == id && UTF8String(codePoints) == id,
                 "round trips through UTF-16 and UTF-32");

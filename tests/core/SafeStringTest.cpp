@@ -141,7 +141,7 @@ TEST_F(SafeStringTest, SprintfRefusesMissingBufferOrFormat)
     EXPECT_EQ(SafeString::sprintf_sf(buffer, 0, "%d", 1), -1);
     EXPECT_STREQ(buffer, "abc");
     const char* noFormat = nullptr;
-    EXPECT_EQ(SafeString::sprintf_sf(buffer, sizeof buffer, noFormat), -1);
+    EXPECT_EQ(SafeString::sprintf_sf(buffer, sizeof buffer, noFormat, 0), -1);
     EXPECT_STREQ(buffer, "");
     EXPECT_EQ(g_handlerCalls, 3);
 }
