@@ -418,17 +418,18 @@ bool IdSet::operator!=(const IdSet& other)
 
 bool operator<(const IdSet& left, const IdSet& right)
 {
-    const size_t leftSize = left.Size();
-    const size_t rightSize = right.Size();
+    const auto mine = IdsOf(left._impl);
+    const auto theirs = IdsOf(right._impl);
+    const size_t common = std::min(mine.size(), theirs.size());
     // Paths under one root share their first ids: one equality test per
     // shared id, and the order only where they part.
-    for (size_t i = 0; i < leftSize && i < rightSize; ++i) {
-        if (left[i] == right[i]) {
+    for (size_t i = 0; i < common; ++i) {
+        if (mine[i] == theirs[i]) {
             continue;
         }
-        return left[i] < right[i];
+        return mine[i] < theirs[i];
     }
-    return leftSize < rightSize;
+    return mine.size() < theirs.size();
 }
 
 void IdSet::AddWithUniquenessCheck(const UTF8String& id)

@@ -95,6 +95,8 @@ public:
     struct Impl;
 
 private:
+    friend ZEL_API bool operator<(const IdSet& left, const IdSet& right);
+
     Impl& Record();
 
     std::unique_ptr<Impl> _impl;
