@@ -360,46 +360,29 @@ struct IdSet::Impl {
 namespace {
 
 // A set that was moved from reads as an empty one.
-std::span<const UTF8String> IdsOf(const std::unique_ptr<IdSet::Impl>& impl)
+std::span<const UTF8String> IdsOf(const internal::ImplPtr<IdSet::Impl>& impl)
 {
     return impl ? std::span<const UTF8String>(impl->ids) : std::span<const UTF8String>();
 }
 
-std::unique_ptr<IdSet::Impl> CopyOf(const std::unique_ptr<IdSet::Impl>& impl)
-{
-    return impl ? std::make_unique<IdSet::Impl>(*impl) : std::make_unique<IdSet::Impl>();
-}
-
 }  // namespace
 
-IdSet::IdSet() : _impl(std::make_unique<Impl>()) {}
+IdSet::IdSet() = default;
 
-IdSet::IdSet(const IdSet& other) : _impl(CopyOf(other._impl)) {}
+IdSet::IdSet(const IdSet& other) = default;
 
 IdSet::IdSet(IdSet&& other) noexcept = default;
 
 IdSet::~IdSet() = default;
 
-IdSet& IdSet::operator=(const IdSet& other)
-{
-    if (this != &other) {
-        _impl = CopyOf(other._impl);
-    }
-    return *this;
-}
+IdSet& IdSet::operator=(const IdSet& other) = default;
 
-IdSet& IdSet::operator=(IdSet&& other) noexcept
-{
-    if (this != &other) {
-        _impl = std::move(other._impl);
-    }
-    return *this;
-}
+IdSet& IdSet::operator=(IdSet&& other) noexcept = default;
 
 IdSet::Impl& IdSet::Record()
 {
     if (!_impl) {
-        _impl = std::make_unique<Impl>();
+        _impl = internal::ImplPtr<Impl>();
     }
     return *_impl;
 }

@@ -33,9 +33,9 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 
 #include "zel/core/Export.h"
+#include "zel/core/ImplPtr.h"
 #include "zel/core/IsValueSpecifiedEnum.h"
 #include "zel/core/UTFString.h"
 
@@ -99,7 +99,7 @@ private:
 
     Impl& Record();
 
-    std::unique_ptr<Impl> _impl;
+    internal::ImplPtr<Impl> _impl;
 };
 
 // Lexicographic under UTF8String::operator< (byte order); a proper prefix is

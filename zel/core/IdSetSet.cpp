@@ -17,47 +17,29 @@ struct IdSetSet::Impl {
 namespace {
 
 // A list that was moved from reads as an empty one.
-std::span<const IdSet> SetsOf(const std::unique_ptr<IdSetSet::Impl>& impl)
+std::span<const IdSet> SetsOf(const internal::ImplPtr<IdSetSet::Impl>& impl)
 {
     return impl ? std::span<const IdSet>(impl->sets) : std::span<const IdSet>();
 }
 
-std::unique_ptr<IdSetSet::Impl> CopyOf(const std::unique_ptr<IdSetSet::Impl>& impl)
-{
-    const auto sets = SetsOf(impl);
-    return std::make_unique<IdSetSet::Impl>(IdSetSet::Impl{{sets.begin(), sets.end()}});
-}
-
 }  // namespace
 
-IdSetSet::IdSetSet() : _impl(std::make_unique<Impl>()) {}
+IdSetSet::IdSetSet() = default;
 
-IdSetSet::IdSetSet(const IdSetSet& other) : _impl(CopyOf(other._impl)) {}
+IdSetSet::IdSetSet(const IdSetSet& other) = default;
 
 IdSetSet::IdSetSet(IdSetSet&& other) noexcept = default;
 
 IdSetSet::~IdSetSet() = default;
 
-IdSetSet& IdSetSet::operator=(const IdSetSet& other)
-{
-    if (this != &other) {
-        _impl = CopyOf(other._impl);
-    }
-    return *this;
-}
+IdSetSet& IdSetSet::operator=(const IdSetSet& other) = default;
 
-IdSetSet& IdSetSet::operator=(IdSetSet&& other) noexcept
-{
-    if (this != &other) {
-        _impl = std::move(other._impl);
-    }
-    return *this;
-}
+IdSetSet& IdSetSet::operator=(IdSetSet&& other) noexcept = default;
 
 IdSetSet::Impl& IdSetSet::Record()
 {
     if (!_impl) {
-        _impl = std::make_unique<Impl>();
+        _impl = internal::ImplPtr<Impl>();
     }
     return *_impl;
 }
@@ -78,7 +60,8 @@ void IdSetSet::Append(const IdSetSet& other)
 {
     // Copy first: other may be this list, and a failed copy must leave the
     // list as it was.
-    std::vector<IdSet> copies = CopyOf(other._impl)->sets;
+    const auto theirs = SetsOf(other._impl);
+    std::vector<IdSet> copies(theirs.begin(), theirs.end());
     auto& sets = Record().sets;
     sets.insert(sets.end(), std::make_move_iterator(copies.begin()), std::make_move_iterator(copies.end()));
 }

@@ -16,9 +16,9 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 
 #include "zel/core/Export.h"
+#include "zel/core/ImplPtr.h"
 #include "zel/core/IdSet.h"
 
 namespace Zel {
@@ -57,7 +57,7 @@ public:
 private:
     Impl& Record();
 
-    std::unique_ptr<Impl> _impl;
+    internal::ImplPtr<Impl> _impl;
 };
 
 }  // namespace Zel

@@ -17,12 +17,12 @@ struct WStringSet::Impl {
 namespace {
 
 // A list that was moved from reads as an empty one.
-std::span<const UTF16String> TextsOf(const std::unique_ptr<WStringSet::Impl>& impl)
+std::span<const UTF16String> TextsOf(const internal::ImplPtr<WStringSet::Impl>& impl)
 {
     return impl ? std::span<const UTF16String>(impl->texts) : std::span<const UTF16String>();
 }
 
-std::vector<UTF16String> CopyOf(const std::unique_ptr<WStringSet::Impl>& impl)
+std::vector<UTF16String> CopyOf(const internal::ImplPtr<WStringSet::Impl>& impl)
 {
     const auto texts = TextsOf(impl);
     return {texts.begin(), texts.end()};
@@ -30,34 +30,22 @@ std::vector<UTF16String> CopyOf(const std::unique_ptr<WStringSet::Impl>& impl)
 
 }  // namespace
 
-WStringSet::WStringSet() : _impl(std::make_unique<Impl>()) {}
+WStringSet::WStringSet() = default;
 
-WStringSet::WStringSet(const WStringSet& other) : _impl(std::make_unique<Impl>(Impl{CopyOf(other._impl)})) {}
+WStringSet::WStringSet(const WStringSet& other) = default;
 
 WStringSet::WStringSet(WStringSet&& other) noexcept = default;
 
 WStringSet::~WStringSet() = default;
 
-WStringSet& WStringSet::operator=(const WStringSet& other)
-{
-    if (this != &other) {
-        _impl = std::make_unique<Impl>(Impl{CopyOf(other._impl)});
-    }
-    return *this;
-}
+WStringSet& WStringSet::operator=(const WStringSet& other) = default;
 
-WStringSet& WStringSet::operator=(WStringSet&& other) noexcept
-{
-    if (this != &other) {
-        _impl = std::move(other._impl);
-    }
-    return *this;
-}
+WStringSet& WStringSet::operator=(WStringSet&& other) noexcept = default;
 
 WStringSet::Impl& WStringSet::Record()
 {
     if (!_impl) {
-        _impl = std::make_unique<Impl>();
+        _impl = internal::ImplPtr<Impl>();
     }
     return *_impl;
 }

@@ -18,9 +18,9 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 
 #include "zel/core/Export.h"
+#include "zel/core/ImplPtr.h"
 #include "zel/core/IsValueSpecifiedEnum.h"
 #include "zel/core/UTFString.h"
 
@@ -72,7 +72,7 @@ public:
 private:
     Impl& Record();
 
-    std::unique_ptr<Impl> _impl;
+    internal::ImplPtr<Impl> _impl;
 };
 
 // Lexicographic under UTF16String::operator<; a proper prefix is less.
