@@ -114,7 +114,8 @@ TEST(UnitVectorTest, IsNullUnitvecNeedsSmallComponentsAndLength) {
 TEST(VectorTest, AssignmentKeepsTheDynamicType) {
   std::unique_ptr<Vector> v = std::make_unique<UnitVector>(1, 0, 0);
   *v = Vector(5, 6, 7);
-  EXPECT_EQ(typeid(*v), typeid(UnitVector));
+  const Vector& assigned = *v;
+  EXPECT_EQ(typeid(assigned), typeid(UnitVector));
   ExpectComponents(*v, 5, 6, 7);
   Vector plain(1, 2, 3);
   plain = UnitVector::kYAxis;

@@ -118,8 +118,8 @@ class ZEL_API UnitVector : public Vector {
   }
   constexpr UnitVector(const UnitVector&) noexcept = default;
   constexpr UnitVector(UnitVector&&) noexcept = default;
-  constexpr UnitVector& operator=(const UnitVector&) noexcept = default;
-  constexpr UnitVector& operator=(UnitVector&&) noexcept = default;
+  UnitVector& operator=(const UnitVector&) noexcept = default;
+  UnitVector& operator=(UnitVector&&) noexcept = default;
   ~UnitVector() override;
 
   static UnitVector Normalise(const Vector& v) noexcept { return UnitVector(v.X(), v.Y(), v.Z()); }
@@ -150,8 +150,8 @@ class ZEL_API UnitVector2d : public Vector2d {
   }
   constexpr UnitVector2d(const UnitVector2d&) noexcept = default;
   constexpr UnitVector2d(UnitVector2d&&) noexcept = default;
-  constexpr UnitVector2d& operator=(const UnitVector2d&) noexcept = default;
-  constexpr UnitVector2d& operator=(UnitVector2d&&) noexcept = default;
+  UnitVector2d& operator=(const UnitVector2d&) noexcept = default;
+  UnitVector2d& operator=(UnitVector2d&&) noexcept = default;
   ~UnitVector2d() override;
 
   static UnitVector2d Normalise(const Vector2d& v) noexcept { return UnitVector2d(v.X(), v.Y()); }

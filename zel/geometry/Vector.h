@@ -45,8 +45,8 @@ class ZEL_API Vector2d {
   constexpr explicit Vector2d(const double* xy) noexcept : m_xy{xy[0], xy[1]} {}
   constexpr Vector2d(const Vector2d&) noexcept = default;
   constexpr Vector2d(Vector2d&&) noexcept = default;
-  constexpr Vector2d& operator=(const Vector2d&) noexcept = default;
-  constexpr Vector2d& operator=(Vector2d&&) noexcept = default;
+  Vector2d& operator=(const Vector2d&) noexcept = default;
+  Vector2d& operator=(Vector2d&&) noexcept = default;
   virtual ~Vector2d();
 
   // Unchecked: i is 0 or 1.
@@ -121,8 +121,8 @@ class ZEL_API Vector {
   constexpr explicit Vector(const Vector2d& v) noexcept : m_xyz{v.X(), v.Y(), 0.0} {}
   constexpr Vector(const Vector&) noexcept = default;
   constexpr Vector(Vector&&) noexcept = default;
-  constexpr Vector& operator=(const Vector&) noexcept = default;
-  constexpr Vector& operator=(Vector&&) noexcept = default;
+  Vector& operator=(const Vector&) noexcept = default;
+  Vector& operator=(Vector&&) noexcept = default;
   virtual ~Vector();
 
   // Unchecked: i is 0, 1 or 2.
