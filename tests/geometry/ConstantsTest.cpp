@@ -10,6 +10,7 @@ namespace ZelTest {
 extern const Zel::UnitVector gReadXAxis;
 extern const Zel::UnitVector gReadNegatedZAxis;
 extern const Zel::UnitVector2d gReadYAxis2d;
+const Zel::Vector& MadeHere();
 }  // namespace ZelTest
 
 namespace Zel {
@@ -69,11 +70,30 @@ TEST(ConstantsTest, ReadFromAnotherLibrarysStaticInitialiser) {
   EXPECT_EQ(ZelTest::gReadYAxis2d.Y(), 1.0);
 }
 
+TEST(ConstantsTest, TypeIdentityHoldsAcrossLibraries) {
+  const Vector& made = ZelTest::MadeHere();
+  EXPECT_EQ(typeid(made), typeid(UnitVector));
+  const auto* direction = dynamic_cast<const UnitVector*>(&made);
+  ASSERT_NE(direction, nullptr);
+  EXPECT_EQ(direction->Y(), 1.0);
+}
+
 // The normalising constructors run at compile time: a caller's own direction
 // constants are constant-initialised too, bit for bit as at run time.
 constinit const UnitVector gTilted(3.0, 0.0, 4.0);
 constinit const UnitVector gTiny(1e-11, 0.0, 0.0);
 constinit const UnitVector2d gDiagonal(1.0, 1.0);
+
+// And the whole value arithmetic is usable in constant expressions.
+constexpr UnitVector kTilted(3.0, 0.0, 4.0);
+static_assert(kTilted.X() == 0.6 && kTilted.Y() == 0.0 && kTilted.Z() == 0.8);
+static_assert(UnitVector(1e-11, 0.0, 0.0).IsNullUnitvec() && !UnitVector(1e-9, 0.0, 0.0).IsNullUnitvec());
+static_assert(UnitVector(1e-9, 0.0, 0.0).X() == 1.0);
+static_assert((-UnitVector()).LenSq() == 0.0 && (-kTilted).Z() == -0.8);
+static_assert((Vector(1, 2, 3) * Vector(4, 5, 6)).Y() == 6.0 && Vector(1, 2, 3) % Vector(4, 5, 6) == 32.0);
+static_assert((Position(4, 3, 1) - Position(0, 0, 1)).Len() == 5.0);
+static_assert(Vector(3, 4, 0).Len() == 5.0 && Vector2d(3, 4).Orthogonal().X() == -4.0);
+static_assert((Position(1, 2, 3) + Vector(1, 1, 1)).Z() == 4.0 && Vector(0.5, 0, 0).IsZero(0.5));
 
 TEST(ConstantsTest, NormalisingConstructorsAreConstantInitialisers) {
   EXPECT_EQ(gTilted.X(), 0.6);

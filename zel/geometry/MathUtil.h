@@ -11,7 +11,10 @@
 // expressions and read from any static initialiser.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <type_traits>
 
 #include "zel/core/Export.h"
 
@@ -84,6 +87,43 @@ constexpr bool WithinTolerance(double dx, double dy, double tol) noexcept {
 constexpr bool WithinTolerance(double dx, double dy, double dz, double tol) noexcept {
   return -tol <= dx && dx <= tol && -tol <= dy && dy <= tol && -tol <= dz && dz <= tol &&
          tol * tol >= dx * dx + dy * dy + dz * dz;
+}
+
+constexpr double Abs(double v) noexcept { return v < 0.0 ? -v : v; }
+
+// The correctly rounded square root, evaluable at compile time, so that a
+// vector normalised by the compiler is bit for bit the one normalised at run
+// time. Scales s by powers of four into [1, 4), takes the integer square root
+// of its 106-bit scaled mantissa and rounds it to nearest.
+constexpr double ConstexprSqrt(double s) noexcept {
+  if (s != s || s < 0.0) return std::numeric_limits<double>::quiet_NaN();
+  if (s == 0.0 || s == std::numeric_limits<double>::infinity()) return s;
+  double scale = 1.0;
+  while (s >= 4.0) {
+    s *= 0.25;
+    scale *= 2.0;
+  }
+  while (s < 1.0) {
+    s *= 4.0;
+    scale *= 0.5;
+  }
+  __extension__ using Wide = unsigned __int128;
+  // s in [1, 4) is a multiple of 2^-52; n = s * 2^104 is an integer below
+  // 2^106 whose square root, r in [2^52, 2^53], is sqrt(s) * 2^52.
+  const Wide n = static_cast<Wide>(static_cast<uint64_t>(s * 4503599627370496.0)) << 52;
+  double guess = s;
+  for (int i = 0; i < 8; ++i) guess = 0.5 * (guess + s / guess);
+  Wide r = static_cast<uint64_t>(guess * 4503599627370496.0);
+  while (r * r > n) --r;
+  while ((r + 1) * (r + 1) <= n) ++r;
+  // n is an integer, so n > r*r + r means n lies past (r + 1/2)^2.
+  if (n - r * r > r) ++r;
+  return static_cast<double>(static_cast<uint64_t>(r)) / 4503599627370496.0 * scale;
+}
+
+constexpr double Sqrt(double s) noexcept {
+  if (std::is_constant_evaluated()) return ConstexprSqrt(s);
+  return std::sqrt(s);
 }
 
 }  // namespace internal

@@ -54,15 +54,15 @@ class ZEL_API Position {
   }
 
   // The vector from the origin to this point.
-  Vector Vec() const noexcept { return Vector(m_xyz[0], m_xyz[1], m_xyz[2]); }
+  constexpr Vector Vec() const noexcept { return Vector(m_xyz[0], m_xyz[1], m_xyz[2]); }
 
-  Position& operator+=(const Vector& v) noexcept {
+  constexpr Position& operator+=(const Vector& v) noexcept {
     m_xyz[0] += v.X();
     m_xyz[1] += v.Y();
     m_xyz[2] += v.Z();
     return *this;
   }
-  Position& operator-=(const Vector& v) noexcept {
+  constexpr Position& operator-=(const Vector& v) noexcept {
     m_xyz[0] -= v.X();
     m_xyz[1] -= v.Y();
     m_xyz[2] -= v.Z();
@@ -103,7 +103,7 @@ class ZEL_API Position2d {
     xy[1] = m_xy[1];
   }
 
-  Vector2d Vec() const noexcept { return Vector2d(m_xy[0], m_xy[1]); }
+  constexpr Vector2d Vec() const noexcept { return Vector2d(m_xy[0], m_xy[1]); }
 
   // Each coordinate difference within [-tol, tol] and the distance within
   // tol; the bounds count as equal.
@@ -111,12 +111,12 @@ class ZEL_API Position2d {
     return internal::WithinTolerance(m_xy[0] - other.m_xy[0], m_xy[1] - other.m_xy[1], tol);
   }
 
-  Position2d& operator+=(const Vector2d& v) noexcept {
+  constexpr Position2d& operator+=(const Vector2d& v) noexcept {
     m_xy[0] += v.X();
     m_xy[1] += v.Y();
     return *this;
   }
-  Position2d& operator-=(const Vector2d& v) noexcept {
+  constexpr Position2d& operator-=(const Vector2d& v) noexcept {
     m_xy[0] -= v.X();
     m_xy[1] -= v.Y();
     return *this;
@@ -126,47 +126,47 @@ class ZEL_API Position2d {
   double m_xy[2];
 };
 
-inline Position Vector::Pos() const noexcept { return Position(m_xyz[0], m_xyz[1], m_xyz[2]); }
-inline Position2d Vector2d::Pos() const noexcept { return Position2d(m_xy[0], m_xy[1]); }
+constexpr Position Vector::Pos() const noexcept { return Position(m_xyz[0], m_xyz[1], m_xyz[2]); }
+constexpr Position2d Vector2d::Pos() const noexcept { return Position2d(m_xy[0], m_xy[1]); }
 
 // Each coordinate scaled; there is deliberately no double * Position.
 constexpr Position operator*(const Position& p, double s) noexcept {
   return Position(p.X() * s, p.Y() * s, p.Z() * s);
 }
 // The vector from b to a.
-inline Vector operator-(const Position& a, const Position& b) noexcept {
+constexpr Vector operator-(const Position& a, const Position& b) noexcept {
   return Vector(a.X() - b.X(), a.Y() - b.Y(), a.Z() - b.Z());
 }
-inline Position operator+(const Position& p, const Vector& v) noexcept {
+constexpr Position operator+(const Position& p, const Vector& v) noexcept {
   return Position(p.X() + v.X(), p.Y() + v.Y(), p.Z() + v.Z());
 }
-inline Position operator+(const Vector& v, const Position& p) noexcept { return p + v; }
-inline Position operator-(const Position& p, const Vector& v) noexcept {
+constexpr Position operator+(const Vector& v, const Position& p) noexcept { return p + v; }
+constexpr Position operator-(const Position& p, const Vector& v) noexcept {
   return Position(p.X() - v.X(), p.Y() - v.Y(), p.Z() - v.Z());
 }
 // Dot products of a point taken as a vector from the origin; a UnitVector
 // argument binds to these too.
-inline double operator%(const Vector& v, const Position& p) noexcept {
+constexpr double operator%(const Vector& v, const Position& p) noexcept {
   return v.X() * p.X() + v.Y() * p.Y() + v.Z() * p.Z();
 }
-inline double operator%(const Position& p, const Vector& v) noexcept { return v % p; }
+constexpr double operator%(const Position& p, const Vector& v) noexcept { return v % p; }
 
 constexpr Position2d operator*(const Position2d& p, double s) noexcept {
   return Position2d(p.X() * s, p.Y() * s);
 }
-inline Vector2d operator-(const Position2d& a, const Position2d& b) noexcept {
+constexpr Vector2d operator-(const Position2d& a, const Position2d& b) noexcept {
   return Vector2d(a.X() - b.X(), a.Y() - b.Y());
 }
-inline Position2d operator+(const Position2d& p, const Vector2d& v) noexcept {
+constexpr Position2d operator+(const Position2d& p, const Vector2d& v) noexcept {
   return Position2d(p.X() + v.X(), p.Y() + v.Y());
 }
-inline Position2d operator+(const Vector2d& v, const Position2d& p) noexcept { return p + v; }
-inline Position2d operator-(const Position2d& p, const Vector2d& v) noexcept {
+constexpr Position2d operator+(const Vector2d& v, const Position2d& p) noexcept { return p + v; }
+constexpr Position2d operator-(const Position2d& p, const Vector2d& v) noexcept {
   return Position2d(p.X() - v.X(), p.Y() - v.Y());
 }
-inline double operator%(const Vector2d& v, const Position2d& p) noexcept {
+constexpr double operator%(const Vector2d& v, const Position2d& p) noexcept {
   return v.X() * p.X() + v.Y() * p.Y();
 }
-inline double operator%(const Position2d& p, const Vector2d& v) noexcept { return v % p; }
+constexpr double operator%(const Position2d& p, const Vector2d& v) noexcept { return v % p; }
 
 }  // namespace Zel

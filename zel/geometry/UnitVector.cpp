@@ -15,8 +15,8 @@ constinit const UnitVector2d UnitVector2d::kNull(0.0, 0.0);
 constinit const UnitVector2d UnitVector2d::kXAxis(1.0, 0.0);
 constinit const UnitVector2d UnitVector2d::kYAxis(0.0, 1.0);
 
-UnitVector::~UnitVector() = default;
+void UnitVector::Anchor() const noexcept {}
 
-UnitVector2d::~UnitVector2d() = default;
+void UnitVector2d::Anchor() const noexcept {}
 
 }  // namespace Zel

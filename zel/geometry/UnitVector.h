@@ -18,10 +18,7 @@
 // library runs.
 #pragma once
 
-#include <cmath>
-#include <cstdint>
 #include <limits>
-#include <type_traits>
 
 #include "zel/core/Export.h"
 #include "zel/geometry/MathUtil.h"
@@ -30,43 +27,6 @@
 namespace Zel {
 
 namespace internal {
-
-constexpr double Abs(double v) noexcept { return v < 0.0 ? -v : v; }
-
-// The correctly rounded square root, evaluable at compile time, so that a
-// vector normalised by the compiler is bit for bit the one normalised at run
-// time. Scales s by powers of four into [1, 4), takes the integer square root
-// of its 106-bit scaled mantissa and rounds it to nearest.
-constexpr double ConstexprSqrt(double s) noexcept {
-  if (s != s || s < 0.0) return std::numeric_limits<double>::quiet_NaN();
-  if (s == 0.0 || s == std::numeric_limits<double>::infinity()) return s;
-  double scale = 1.0;
-  while (s >= 4.0) {
-    s *= 0.25;
-    scale *= 2.0;
-  }
-  while (s < 1.0) {
-    s *= 4.0;
-    scale *= 0.5;
-  }
-  __extension__ using Wide = unsigned __int128;
-  // s in [1, 4) is a multiple of 2^-52; n = s * 2^104 is an integer below
-  // 2^106 whose square root, r in [2^52, 2^53], is sqrt(s) * 2^52.
-  const Wide n = static_cast<Wide>(static_cast<uint64_t>(s * 4503599627370496.0)) << 52;
-  double guess = s;
-  for (int i = 0; i < 8; ++i) guess = 0.5 * (guess + s / guess);
-  Wide r = static_cast<uint64_t>(guess * 4503599627370496.0);
-  while (r * r > n) --r;
-  while ((r + 1) * (r + 1) <= n) ++r;
-  // n is an integer, so n > r*r + r means n lies past (r + 1/2)^2.
-  if (n - r * r > r) ++r;
-  return static_cast<double>(static_cast<uint64_t>(r)) / 4503599627370496.0 * scale;
-}
-
-constexpr double Sqrt(double s) noexcept {
-  if (std::is_constant_evaluated()) return ConstexprSqrt(s);
-  return std::sqrt(s);
-}
 
 // Scales the components to unit length; below kVECLENSQTOLERANCE they become
 // the null vector. Components so large that the squared length overflows are
@@ -118,11 +78,13 @@ class ZEL_API UnitVector : public Vector {
   }
   constexpr UnitVector(const UnitVector&) noexcept = default;
   constexpr UnitVector(UnitVector&&) noexcept = default;
-  UnitVector& operator=(const UnitVector&) noexcept = default;
-  UnitVector& operator=(UnitVector&&) noexcept = default;
-  ~UnitVector() override;
+  constexpr UnitVector& operator=(const UnitVector&) noexcept = default;
+  constexpr UnitVector& operator=(UnitVector&&) noexcept = default;
+  constexpr ~UnitVector() override {}
 
-  static UnitVector Normalise(const Vector& v) noexcept { return UnitVector(v.X(), v.Y(), v.Z()); }
+  static constexpr UnitVector Normalise(const Vector& v) noexcept {
+    return UnitVector(v.X(), v.Y(), v.Z());
+  }
 
   // The result of normalising a vector without direction: every component
   // within kZEROTOLERANCE and the squared length below kVECLENSQTOLERANCE.
@@ -131,6 +93,9 @@ class ZEL_API UnitVector : public Vector {
            internal::Abs(Y()) <= MathUtil::kZEROTOLERANCE &&
            internal::Abs(Z()) <= MathUtil::kZEROTOLERANCE && LenSq() < MathUtil::kVECLENSQTOLERANCE;
   }
+
+ private:
+  void Anchor() const noexcept override;
 };
 
 class ZEL_API UnitVector2d : public Vector2d {
@@ -150,20 +115,25 @@ class ZEL_API UnitVector2d : public Vector2d {
   }
   constexpr UnitVector2d(const UnitVector2d&) noexcept = default;
   constexpr UnitVector2d(UnitVector2d&&) noexcept = default;
-  UnitVector2d& operator=(const UnitVector2d&) noexcept = default;
-  UnitVector2d& operator=(UnitVector2d&&) noexcept = default;
-  ~UnitVector2d() override;
+  constexpr UnitVector2d& operator=(const UnitVector2d&) noexcept = default;
+  constexpr UnitVector2d& operator=(UnitVector2d&&) noexcept = default;
+  constexpr ~UnitVector2d() override {}
 
-  static UnitVector2d Normalise(const Vector2d& v) noexcept { return UnitVector2d(v.X(), v.Y()); }
+  static constexpr UnitVector2d Normalise(const Vector2d& v) noexcept {
+    return UnitVector2d(v.X(), v.Y());
+  }
 
   constexpr bool IsNullUnitVec() const noexcept {
     return internal::Abs(X()) <= MathUtil::kZEROTOLERANCE &&
            internal::Abs(Y()) <= MathUtil::kZEROTOLERANCE && LenSq() < MathUtil::kVECLENSQTOLERANCE;
   }
+
+ private:
+  void Anchor() const noexcept override;
 };
 
 // The opposite direction, normalised again; the null vector stays null.
-inline UnitVector operator-(const UnitVector& u) noexcept { return UnitVector(-u.X(), -u.Y(), -u.Z()); }
-inline UnitVector2d operator-(const UnitVector2d& u) noexcept { return UnitVector2d(-u.X(), -u.Y()); }
+constexpr UnitVector operator-(const UnitVector& u) noexcept { return UnitVector(-u.X(), -u.Y(), -u.Z()); }
+constexpr UnitVector2d operator-(const UnitVector2d& u) noexcept { return UnitVector2d(-u.X(), -u.Y()); }
 
 }  // namespace Zel

@@ -1,20 +1,22 @@
 // Out-of-line members of the vector classes and the tolerant direction tests.
 #include "zel/geometry/Vector.h"
 
+#include <cmath>
+
 #include "zel/geometry/UnitVector.h"
 
 namespace Zel {
 
 constinit const Vector2d Vector2d::kNull;
 
-Vector2d::~Vector2d() = default;
+void Vector2d::Anchor() const noexcept {}
 
 double Vector2d::MaxNorm(int32_t& index) const noexcept {
   index = std::fabs(m_xy[0]) > std::fabs(m_xy[1]) ? 0 : 1;
   return std::fabs(m_xy[index]);
 }
 
-Vector::~Vector() = default;
+void Vector::Anchor() const noexcept {}
 
 double Vector::MaxNorm(int32_t& index) noexcept {
   int32_t candidate = std::fabs(m_xyz[0]) > std::fabs(m_xyz[1]) ? 0 : 1;

@@ -16,10 +16,11 @@
 //
 // The vector classes are polymorphic (a virtual destructor), so that a
 // UnitVector may be handled and destroyed as a Vector; they are therefore not
-// trivially copyable, but copying still only copies the components.
+// trivially copyable, but copying still only copies the components. The
+// constructors, destructor, accessors and operators are inline and usable in
+// constant expressions.
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -45,9 +46,9 @@ class ZEL_API Vector2d {
   constexpr explicit Vector2d(const double* xy) noexcept : m_xy{xy[0], xy[1]} {}
   constexpr Vector2d(const Vector2d&) noexcept = default;
   constexpr Vector2d(Vector2d&&) noexcept = default;
-  Vector2d& operator=(const Vector2d&) noexcept = default;
-  Vector2d& operator=(Vector2d&&) noexcept = default;
-  virtual ~Vector2d();
+  constexpr Vector2d& operator=(const Vector2d&) noexcept = default;
+  constexpr Vector2d& operator=(Vector2d&&) noexcept = default;
+  constexpr virtual ~Vector2d() {}
 
   // Unchecked: i is 0 or 1.
   constexpr double& operator[](size_t i) noexcept { return m_xy[i]; }
@@ -70,16 +71,16 @@ class ZEL_API Vector2d {
   }
 
   constexpr double LenSq() const noexcept { return m_xy[0] * m_xy[0] + m_xy[1] * m_xy[1]; }
-  double Len() const noexcept { return std::sqrt(LenSq()); }
+  constexpr double Len() const noexcept { return internal::Sqrt(LenSq()); }
   // Every component within [-tol, tol] and the length within tol; a negative
   // tol makes every vector non-zero.
   constexpr bool IsZero(double tol) const noexcept {
     return internal::WithinTolerance(m_xy[0], m_xy[1], tol);
   }
 
-  inline Position2d Pos() const noexcept;
+  constexpr Position2d Pos() const noexcept;
   // The vector turned a quarter counter-clockwise, (-y, x); not normalised.
-  Vector2d Orthogonal() const noexcept { return Vector2d(-m_xy[1], m_xy[0]); }
+  constexpr Vector2d Orthogonal() const noexcept { return Vector2d(-m_xy[1], m_xy[0]); }
   // The largest absolute component; index receives 0 or 1 (a tie goes to 1).
   double MaxNorm(int32_t& index) const noexcept;
 
@@ -105,6 +106,11 @@ class ZEL_API Vector2d {
   }
 
  private:
+  // The out-of-line key function: it places the class's table and type
+  // information in the library, so that typeid and dynamic_cast agree across
+  // shared objects, while the destructor stays inline and temporaries cost
+  // no call. It does nothing.
+  virtual void Anchor() const noexcept;
   constexpr void SetComponent(int32_t i, double value) noexcept { m_xy[i] = value; }
 
   double m_xy[2];
@@ -121,9 +127,9 @@ class ZEL_API Vector {
   constexpr explicit Vector(const Vector2d& v) noexcept : m_xyz{v.X(), v.Y(), 0.0} {}
   constexpr Vector(const Vector&) noexcept = default;
   constexpr Vector(Vector&&) noexcept = default;
-  Vector& operator=(const Vector&) noexcept = default;
-  Vector& operator=(Vector&&) noexcept = default;
-  virtual ~Vector();
+  constexpr Vector& operator=(const Vector&) noexcept = default;
+  constexpr Vector& operator=(Vector&&) noexcept = default;
+  constexpr virtual ~Vector() {}
 
   // Unchecked: i is 0, 1 or 2.
   constexpr double& operator[](size_t i) noexcept { return m_xyz[i]; }
@@ -153,14 +159,14 @@ class ZEL_API Vector {
   constexpr double LenSq() const noexcept {
     return m_xyz[0] * m_xyz[0] + m_xyz[1] * m_xyz[1] + m_xyz[2] * m_xyz[2];
   }
-  double Len() const noexcept { return std::sqrt(LenSq()); }
+  constexpr double Len() const noexcept { return internal::Sqrt(LenSq()); }
   // Every component within [-tol, tol] and the length within tol; a negative
   // tol makes every vector non-zero.
   constexpr bool IsZero(double tol) const noexcept {
     return internal::WithinTolerance(m_xyz[0], m_xyz[1], m_xyz[2], tol);
   }
 
-  inline Position Pos() const noexcept;
+  constexpr Position Pos() const noexcept;
   // A unit vector perpendicular to this one, built in the plane of the
   // largest component and the next; (0, 0, 1) for a vector of zero length.
   UnitVector Orthogonal() noexcept;
@@ -199,51 +205,53 @@ class ZEL_API Vector {
   // The largest absolute component; index receives 0, 1 or 2, ties going to
   // the later index.
   double MaxNorm(int32_t& index) noexcept;
+  // The key function, as in Vector2d.
+  virtual void Anchor() const noexcept;
   constexpr void SetComponent(int32_t i, double value) noexcept { m_xyz[i] = value; }
 
   double m_xyz[3];
 };
 
-inline Vector operator+(const Vector& a, const Vector& b) noexcept {
+constexpr Vector operator+(const Vector& a, const Vector& b) noexcept {
   return Vector(a.X() + b.X(), a.Y() + b.Y(), a.Z() + b.Z());
 }
-inline Vector operator-(const Vector& a, const Vector& b) noexcept {
+constexpr Vector operator-(const Vector& a, const Vector& b) noexcept {
   return Vector(a.X() - b.X(), a.Y() - b.Y(), a.Z() - b.Z());
 }
-inline Vector operator-(const Vector& v) noexcept { return Vector(-v.X(), -v.Y(), -v.Z()); }
-inline Vector operator*(const Vector& v, double s) noexcept {
+constexpr Vector operator-(const Vector& v) noexcept { return Vector(-v.X(), -v.Y(), -v.Z()); }
+constexpr Vector operator*(const Vector& v, double s) noexcept {
   return Vector(v.X() * s, v.Y() * s, v.Z() * s);
 }
-inline Vector operator*(double s, const Vector& v) noexcept { return v * s; }
+constexpr Vector operator*(double s, const Vector& v) noexcept { return v * s; }
 // Divides each component; a zero s follows floating-point rules.
-inline Vector operator/(const Vector& v, double s) noexcept {
+constexpr Vector operator/(const Vector& v, double s) noexcept {
   return Vector(v.X() / s, v.Y() / s, v.Z() / s);
 }
 // The right-handed cross product.
-inline Vector operator*(const Vector& a, const Vector& b) noexcept {
+constexpr Vector operator*(const Vector& a, const Vector& b) noexcept {
   return Vector(a.Y() * b.Z() - a.Z() * b.Y(), a.Z() * b.X() - a.X() * b.Z(),
                 a.X() * b.Y() - a.Y() * b.X());
 }
 // The dot product.
-inline double operator%(const Vector& a, const Vector& b) noexcept {
+constexpr double operator%(const Vector& a, const Vector& b) noexcept {
   return a.X() * b.X() + a.Y() * b.Y() + a.Z() * b.Z();
 }
 
-inline Vector2d operator+(const Vector2d& a, const Vector2d& b) noexcept {
+constexpr Vector2d operator+(const Vector2d& a, const Vector2d& b) noexcept {
   return Vector2d(a.X() + b.X(), a.Y() + b.Y());
 }
-inline Vector2d operator-(const Vector2d& a, const Vector2d& b) noexcept {
+constexpr Vector2d operator-(const Vector2d& a, const Vector2d& b) noexcept {
   return Vector2d(a.X() - b.X(), a.Y() - b.Y());
 }
-inline Vector2d operator-(const Vector2d& v) noexcept { return Vector2d(-v.X(), -v.Y()); }
-inline Vector2d operator*(const Vector2d& v, double s) noexcept {
+constexpr Vector2d operator-(const Vector2d& v) noexcept { return Vector2d(-v.X(), -v.Y()); }
+constexpr Vector2d operator*(const Vector2d& v, double s) noexcept {
   return Vector2d(v.X() * s, v.Y() * s);
 }
-inline Vector2d operator*(double s, const Vector2d& v) noexcept { return v * s; }
-inline Vector2d operator/(const Vector2d& v, double s) noexcept {
+constexpr Vector2d operator*(double s, const Vector2d& v) noexcept { return v * s; }
+constexpr Vector2d operator/(const Vector2d& v, double s) noexcept {
   return Vector2d(v.X() / s, v.Y() / s);
 }
-inline double operator%(const Vector2d& a, const Vector2d& b) noexcept {
+constexpr double operator%(const Vector2d& a, const Vector2d& b) noexcept {
   return a.X() * b.X() + a.Y() * b.Y();
 }
 

@@ -13,4 +13,10 @@ const Zel::UnitVector gReadXAxis = Zel::UnitVector::kXAxis;
 const Zel::UnitVector gReadNegatedZAxis = -Zel::UnitVector::kZAxis;
 const Zel::UnitVector2d gReadYAxis2d = Zel::UnitVector2d::kYAxis;
 
+// A direction made in this library and handed out as a plain Vector.
+__attribute__((visibility("default"))) const Zel::Vector& MadeHere() {
+  static const Zel::UnitVector made(0.0, 2.0, 0.0);
+  return made;
+}
+
 }  // namespace ZelTest
