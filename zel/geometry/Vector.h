@@ -35,7 +35,7 @@ class Position2d;
 class Transf;
 class UnitVector;
 
-// A vector in the plane. Pos() needs Position.h.
+// A vector in the plane.
 class ZEL_API Vector2d {
  public:
   static const Vector2d kNull;
@@ -116,7 +116,7 @@ class ZEL_API Vector2d {
   double m_xy[2];
 };
 
-// A vector in space. Pos() needs Position.h, Orthogonal() UnitVector.h.
+// A vector in space.
 class ZEL_API Vector {
  public:
   constexpr Vector() noexcept : m_xyz{0.0, 0.0, 0.0} {}
