@@ -19,9 +19,6 @@
 
 namespace Zel {
 
-class Matrix;
-class Transf;
-
 // A point in space. The 3d coincidence test is MathUtil::SamePoint.
 class ZEL_API Position {
  public:
@@ -68,10 +65,6 @@ class ZEL_API Position {
     m_xyz[2] -= v.Z();
     return *this;
   }
-  // this * m, the row vector times the matrix; defined with Matrix.
-  Position& operator*=(const Matrix& m);
-  // The full affine map of t; defined with Transf.
-  Position& operator*=(const Transf& t);
 
  private:
   double m_xyz[3];

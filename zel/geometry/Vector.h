@@ -29,10 +29,8 @@
 
 namespace Zel {
 
-class Matrix;
 class Position;
 class Position2d;
-class Transf;
 class UnitVector;
 
 // A vector in the plane.
@@ -195,11 +193,6 @@ class ZEL_API Vector {
     m_xyz[2] -= v.m_xyz[2];
     return *this;
   }
-  // this * m, the row vector times the matrix; defined with Matrix.
-  Vector& operator*=(const Matrix& m);
-  // The linear part and scaling of t, without its translation; defined with
-  // Transf.
-  Vector& operator*=(const Transf& t);
 
  private:
   // The largest absolute component; index receives 0, 1 or 2, ties going to
