@@ -13,20 +13,74 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Zel {
 namespace {
 
-constexpr uint64_t kHighBitOfEachByte = 0x8080808080808080ull;
-constexpr uint64_t kNonAsciiBitsOfEachUnit16 = 0xFF80FF80FF80FF80ull;
+// The ASCII fast paths move 16 units per step: checked and widened or
+// narrowed with SSE2 where the target has it, unit by unit otherwise.
+constexpr size_t kAsciiBlock = 16;
+
+bool IsAsciiBlock(const unsigned char* s)
+{
+#if defined(__SSE2__)
+    return _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s))) == 0;
+#else
+    uint64_t a;
+    uint64_t b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + 8, 8);
+    return ((a | b) & 0x8080808080808080ull) == 0;
+#endif
+}
+
+bool IsAsciiBlock(const char16_t* s)
+{
+#if defined(__SSE2__)
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8));
+    const __m128i high = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(static_cast<short>(0xFF80)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(high, _mm_setzero_si128())) == 0xFFFF;
+#else
+    uint64_t w[4];
+    std::memcpy(w, s, sizeof w);
+    return ((w[0] | w[1] | w[2] | w[3]) & 0xFF80FF80FF80FF80ull) == 0;
+#endif
+}
+
+// Copies a run of ASCII units starting at s[i] (which is ASCII). Short runs,
+// as in mixed text, go unit by unit; a run that has gone on for a block's
+// length switches to whole blocks.
+template <class In, class Sink>
+void PutAsciiRun(const In* s, size_t n, size_t& i, Sink& sink)
+{
+    using Out = decltype(sink.Value());
+    size_t run = 0;
+    do {
+        sink.Put(static_cast<Out>(s[i]));
+        ++i;
+        ++run;
+    } while (i < n && s[i] < 0x80 && run < kAsciiBlock);
+    if (run < kAsciiBlock) {
+        return;
+    }
+    while (n - i >= kAsciiBlock && IsAsciiBlock(s + i)) {
+        sink.PutAsciiBlock(s + i);
+        i += kAsciiBlock;
+    }
+}
 
 // Counts output units; the input is consumed as when storing.
 template <class Out>
 struct CountSink {
     size_t units = 0;
+    static Out Value();
     void Put(Out) { ++units; }
-    void PutAscii(const unsigned char*, size_t n) { units += n; }
     template <class In>
-    void PutNarrowed(const In*, size_t n) { units += n; }
+    void PutAsciiBlock(const In*) { units += kAsciiBlock; }
 };
 
 // Stores output units in turn.
@@ -34,32 +88,33 @@ template <class Out>
 struct StoreSink {
     Out* out;
     size_t units = 0;
+    static Out Value();
     void Put(Out u) { out[units++] = u; }
-    void PutAscii(const unsigned char* s, size_t n)
-    {
-        Out* d = out + units;
-        for (size_t k = 0; k < n; ++k) {
-            d[k] = static_cast<Out>(s[k]);
-        }
-        units += n;
-    }
     template <class In>
-    void PutNarrowed(const In* s, size_t n)
+    void PutAsciiBlock(const In* s)
     {
         Out* d = out + units;
-        for (size_t k = 0; k < n; ++k) {
+#if defined(__SSE2__)
+        if constexpr (sizeof(In) == 1 && sizeof(Out) == 2) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi8(v, _mm_setzero_si128()));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_unpackhi_epi8(v, _mm_setzero_si128()));
+            units += kAsciiBlock;
+            return;
+        } else if constexpr (sizeof(In) == 2 && sizeof(Out) == 1) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(a, b));
+            units += kAsciiBlock;
+            return;
+        }
+#endif
+        for (size_t k = 0; k < kAsciiBlock; ++k) {
             d[k] = static_cast<Out>(s[k]);
         }
-        units += n;
+        units += kAsciiBlock;
     }
 };
-
-uint64_t Load64(const void* p)
-{
-    uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
 
 // The UTF-8 bytes of v once its byte count is known: a lead byte carrying the
 // bits above the continuation bytes, then six bits per continuation byte.
@@ -144,30 +199,37 @@ void DecodeUTF8ToUTF16(const unsigned char* s, size_t n, Sink& sink)
 {
     // Subtracting these removes the length marks of the lead byte and the
     // 0x80 of each continuation byte in one step (v = v * 64 + c form).
-    static constexpr uint32_t kOffset[5] = {0, 0, 0x3080u, 0xE2080u, 0x3C82080u};
+    constexpr uint32_t kOffset2 = 0x3080u;
+    constexpr uint32_t kOffset3 = 0xE2080u;
+    constexpr uint32_t kOffset4 = 0x3C82080u;
     size_t i = 0;
     while (i < n) {
-        if (n - i >= 8 && (Load64(s + i) & kHighBitOfEachByte) == 0) {
-            sink.PutAscii(s + i, 8);
-            i += 8;
-            continue;
-        }
         const uint32_t b = s[i];
         if (b < 0x80) {
-            sink.Put(static_cast<char16_t>(b));
-            ++i;
+            PutAsciiRun(s, n, i, sink);
             continue;
         }
-        const size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-        if (len > n - i) {
-            return;
+        // The length comes from the high four bits only: F0 to FF start four
+        // bytes, E0 to EF three, everything else from 0x80 two.
+        if (b < 0xE0) {
+            if (n - i < 2) {
+                return;
+            }
+            PutUTF16(b * 64 + s[i + 1] - kOffset2, sink);
+            i += 2;
+        } else if (b < 0xF0) {
+            if (n - i < 3) {
+                return;
+            }
+            PutUTF16((b * 64 + s[i + 1]) * 64 + s[i + 2] - kOffset3, sink);
+            i += 3;
+        } else {
+            if (n - i < 4) {
+                return;
+            }
+            PutUTF16(((b * 64 + s[i + 1]) * 64 + s[i + 2]) * 64 + s[i + 3] - kOffset4, sink);
+            i += 4;
         }
-        uint32_t v = b;
-        for (size_t k = 1; k < len; ++k) {
-            v = v * 64 + s[i + k];
-        }
-        PutUTF16(v - kOffset[len], sink);
-        i += len;
     }
 }
 
@@ -195,13 +257,21 @@ void DecodeUTF16ToUTF8(const char16_t* s, size_t n, Sink& sink)
 {
     size_t i = 0;
     while (i < n) {
-        if (n - i >= 8 && ((Load64(s + i) | Load64(s + i + 4)) & kNonAsciiBitsOfEachUnit16) == 0) {
-            sink.PutNarrowed(s + i, 8);
-            i += 8;
+        const uint32_t u = s[i];
+        if (u < 0x80) {
+            PutAsciiRun(s, n, i, sink);
             continue;
         }
-        if (s[i] < 0x80) {
-            sink.Put(static_cast<char>(s[i]));
+        if (u < 0x800) {
+            sink.Put(static_cast<char>(0xC0 | (u >> 6)));
+            sink.Put(static_cast<char>(0x80 | (u & 0x3F)));
+            ++i;
+            continue;
+        }
+        if (u < 0xD800 || u > 0xDBFF) {
+            sink.Put(static_cast<char>(0xE0 | (u >> 12)));
+            sink.Put(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+            sink.Put(static_cast<char>(0x80 | (u & 0x3F)));
             ++i;
             continue;
         }
@@ -209,6 +279,7 @@ void DecodeUTF16ToUTF8(const char16_t* s, size_t n, Sink& sink)
         if (!ReadUTF16(s, n, i, v)) {
             return;
         }
+        // A high surrogate with any next unit gives 0x2400 to 0x111FFF.
         EncodeUTF8(v, v < 0x800 ? 2 : v < 0x10000 ? 3 : 4, sink);
     }
 }

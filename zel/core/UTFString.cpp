@@ -11,14 +11,18 @@
 #include "zel/core/UTFString.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <cwctype>
 #include <functional>
 #include <locale>
-#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "zel/core/SafeString.h"
 #include "zel/core/StringUtil.h"
@@ -54,8 +58,9 @@ namespace {
 template <class T>
 constexpr T kEmptyText[1] = {T(0)};
 
-// Position of the first zero unit among the first n units, or n. Text buffers
-// of the wider units are scanned a 64-bit word at a time.
+// Position of the first zero unit among the first n units, or n. Conversion
+// results are scanned for it, so the wider units are scanned 32 bytes at a
+// time.
 inline size_t ZeroPrefix(const char* s, size_t n)
 {
     const void* z = n == 0 ? nullptr : std::memchr(s, 0, n);
@@ -66,10 +71,30 @@ template <class T>
 size_t ZeroPrefix(const T* s, size_t n)
 {
     static_assert(sizeof(T) == 2 || sizeof(T) == 4);
+    size_t i = 0;
+#if defined(__SSE2__)
+    constexpr size_t kPerBlock = 32 / sizeof(T);
+    const __m128i zero = _mm_setzero_si128();
+    for (; n - i >= kPerBlock; i += kPerBlock) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + kPerBlock / 2));
+        __m128i za;
+        __m128i zb;
+        if constexpr (sizeof(T) == 2) {
+            za = _mm_cmpeq_epi16(a, zero);
+            zb = _mm_cmpeq_epi16(b, zero);
+        } else {
+            za = _mm_cmpeq_epi32(a, zero);
+            zb = _mm_cmpeq_epi32(b, zero);
+        }
+        if (_mm_movemask_epi8(_mm_or_si128(za, zb)) != 0) {
+            break;
+        }
+    }
+#else
     constexpr size_t kPerWord = 8 / sizeof(T);
     constexpr uint64_t kLow = sizeof(T) == 2 ? 0x0001000100010001ull : 0x0000000100000001ull;
     constexpr uint64_t kHigh = kLow << (8 * sizeof(T) - 1);
-    size_t i = 0;
     for (; n - i >= kPerWord; i += kPerWord) {
         uint64_t w;
         std::memcpy(&w, s + i, sizeof w);
@@ -77,6 +102,7 @@ size_t ZeroPrefix(const T* s, size_t n)
             break;
         }
     }
+#endif
     while (i < n && s[i] != T(0)) {
         ++i;
     }
@@ -159,12 +185,18 @@ struct StringOps {
     static const T* Data(const Buffer* b) { return b == nullptr ? kEmptyText<T> : reinterpret_cast<const T*>(b + 1); }
     static size_t Length(const Buffer* b) { return b == nullptr ? 0 : b->length; }
 
+    // Blocks come from malloc so that a long conversion, written straight
+    // into a block of worst-case size, can give its unused tail back with
+    // realloc (in place) instead of being copied.
     static Buffer* Allocate(size_t capacity)
     {
         if (capacity > kMaxUnits) {
             ThrowTooLong();
         }
-        void* block = ::operator new(sizeof(Buffer) + (capacity + 1) * sizeof(T));
+        void* block = std::malloc(sizeof(Buffer) + (capacity + 1) * sizeof(T));
+        if (block == nullptr) {
+            throw std::bad_alloc();
+        }
         Buffer* b = new (block) Buffer;
         b->length = 0;
         b->capacity = capacity;
@@ -176,8 +208,24 @@ struct StringOps {
     {
         if (b != nullptr) {
             b->~Buffer();
-            ::operator delete(b);
+            std::free(b);
         }
+    }
+
+    // Gives back the capacity beyond the text when it is a large share of
+    // the block.
+    static Buffer* ShrinkToFit(Buffer* b) noexcept
+    {
+        if (b->capacity - b->length < 64 || b->capacity - b->length < b->length / 8) {
+            return b;
+        }
+        void* block = std::realloc(b, sizeof(Buffer) + (b->length + 1) * sizeof(T));
+        if (block == nullptr) {
+            return b;
+        }
+        b = static_cast<Buffer*>(block);
+        b->capacity = b->length;
+        return b;
     }
 
     static Buffer* Create(const T* text, size_t n)
@@ -486,12 +534,25 @@ struct StringOps {
         return convert(Data(b), length * sizeof(T), output, capacity);
     }
 
-    // Converts a whole source text through a temporary sized for the worst
-    // case (on the stack below stackThreshold source units) and returns a new
-    // buffer holding the result up to its first zero unit.
+    // Converts a whole source text and returns a new buffer holding the
+    // result up to its first zero unit. Short sources go through a stack
+    // temporary sized for the worst case, so that only the target is
+    // allocated. Long ones are converted in one pass straight into a target
+    // of worst-case size, whose unused tail is then given back: no second
+    // pass, no copy, and no heap temporary (which at these sizes costs a
+    // fresh mapping and its page faults on every conversion).
     template <size_t StackUnits, class In, class Converter>
     static Buffer* Convert(const In* source, size_t sourceUnits, size_t worstPerSourceUnit, size_t stackThreshold,
                            Converter convert)
+    {
+        return Convert<StackUnits>(source, sourceUnits, worstPerSourceUnit, stackThreshold, convert,
+                                   [worstPerSourceUnit](const In*, size_t units) { return units * worstPerSourceUnit; });
+    }
+
+    // As above with a tighter bound of the result's size for long sources.
+    template <size_t StackUnits, class In, class Converter, class Bound>
+    static Buffer* Convert(const In* source, size_t sourceUnits, size_t worstPerSourceUnit, size_t stackThreshold,
+                           Converter convert, Bound bound)
     {
         if (sourceUnits == 0) {
             return Allocate(0);
@@ -499,16 +560,22 @@ struct StringOps {
         if (sourceUnits > (kMaxUnits - 1) / worstPerSourceUnit) {
             ThrowTooLong();
         }
-        const size_t units = sourceUnits * worstPerSourceUnit + 1;
-        T stackTemp[StackUnits == 0 ? 1 : StackUnits];
-        std::unique_ptr<T[]> heapTemp;
-        T* temp = stackTemp;
-        if (StackUnits == 0 || sourceUnits >= stackThreshold) {
-            heapTemp = std::make_unique_for_overwrite<T[]>(units);
-            temp = heapTemp.get();
+        const size_t sourceBytes = sourceUnits * sizeof(In);
+        const size_t worst = sourceUnits * worstPerSourceUnit;
+        if constexpr (StackUnits != 0) {
+            if (sourceUnits < stackThreshold && worst < StackUnits) {
+                T temp[StackUnits];
+                const size_t bytes = convert(source, sourceBytes, temp, sizeof temp);
+                return Create(temp, ZeroPrefix(temp, bytes / sizeof(T)));
+            }
         }
-        const size_t bytes = convert(source, sourceUnits * sizeof(In), temp, units * sizeof(T));
-        return Create(temp, ZeroPrefix(temp, bytes / sizeof(T)));
+        const size_t limit = bound(source, sourceUnits);
+        Buffer* b = Allocate(limit);
+        T* d = Units(b);
+        const size_t written = convert(source, sourceBytes, d, (limit + 1) * sizeof(T)) / sizeof(T);
+        b->length = ZeroPrefix(d, written);
+        d[b->length] = T(0);
+        return ShrinkToFit(b);
     }
 };
 
@@ -696,6 +763,10 @@ constexpr size_t kUTF32ToUTF16Stack = 4096;  // units; sources under 2,048 code 
 constexpr size_t kUTF16ToUTF8Stack = 2048;   // bytes; sources under 512 units
 }  // namespace
 
+namespace {
+size_t UTF8BoundOfUTF16(const char16_t* s, size_t n);
+}  // namespace
+
 // ---- UTF8String -------------------------------------------------------------
 
 UTF8String::UTF8String(const UTF16String& text) : _buffer(nullptr), _debugValue(nullptr) { _set(text); }
@@ -713,10 +784,24 @@ UTF8String::UTF8String(const char* text, bool check) : _buffer(nullptr), _debugV
     _set(StringUtil::MultiByteStringToWString(text, UTF8String(localeName.c_str())));
 }
 
+namespace {
+// An upper bound of the UTF-8 size of UTF-16 units: 1, 2 or 3 bytes by the
+// unit's value (a surrogate pair, 4 bytes, is bounded by 3 + 3). A single
+// branch-free pass, far tighter than 3 bytes per unit for mostly ASCII text.
+size_t UTF8BoundOfUTF16(const char16_t* s, size_t n)
+{
+    size_t bytes = 0;
+    for (size_t i = 0; i < n; ++i) {
+        bytes += 1 + (s[i] >= 0x80) + (s[i] >= 0x800);
+    }
+    return bytes;
+}
+}  // namespace
+
 void UTF8String::_set(const UTF16String& text)
 {
     Buffer* fresh = UTF8StringOps::Convert<kUTF16ToUTF8Stack>(text.Value(), text.Length(), 3, 512,
-                                                             ConvertUTF16ToUTF8);
+                                                             ConvertUTF16ToUTF8, UTF8BoundOfUTF16);
     UTF8StringOps::Free(_buffer);
     _buffer = fresh;
     _updateDebugValue();
