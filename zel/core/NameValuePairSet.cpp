@@ -108,7 +108,7 @@ size_t NameValuePairSet::Size() const
     return _record->pairs.size();
 }
 
-bool NameValuePairSet::operator==(const NameValuePairSet& other)
+bool NameValuePairSet::operator==(const NameValuePairSet& other) const
 {
     return _record->Equals(*other._record);
 }
@@ -166,7 +166,7 @@ size_t NameValuePairSetW::Size() const
     return _record->pairs.size();
 }
 
-bool NameValuePairSetW::operator==(const NameValuePairSetW& other)
+bool NameValuePairSetW::operator==(const NameValuePairSetW& other) const
 {
     return _record->Equals(*other._record);
 }

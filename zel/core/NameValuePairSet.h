@@ -43,8 +43,9 @@ public:
     bool IsEmpty() const;
     size_t Size() const;
 
-    // Same pairs in the same order.
-    bool operator==(const NameValuePairSet& other);
+    // Same pairs in the same order. Const, so that C++20 callers can compare
+    // without the reversed-operand ambiguity of a non-const operator==.
+    bool operator==(const NameValuePairSet& other) const;
     bool operator!=(const NameValuePairSet& other);
 
 private:
@@ -70,8 +71,8 @@ public:
     bool IsEmpty() const;
     size_t Size() const;
 
-    // Same pairs in the same order.
-    bool operator==(const NameValuePairSetW& other);
+    // Same pairs in the same order; const as above.
+    bool operator==(const NameValuePairSetW& other) const;
     bool operator!=(const NameValuePairSetW& other);
 
 private:
