@@ -17,8 +17,11 @@
 // goes through fixed arithmetic. A UTF-8 sequence cut off by the end of the
 // input, or a high surrogate that is the last unit, ends the conversion.
 // ConvertUTF32ToUTF8 honours its capacity by skipping code points that do not
-// fit together with the terminator; the others rely on the caller's buffer
-// being large enough, and never write beyond the capacity given.
+// fit together with the terminator (the terminator always fits when the
+// capacity is at least one byte). The other five never write beyond the
+// capacity either: when it cannot hold the whole result plus the terminator
+// they return 0 and write nothing at all, so a short buffer never yields a
+// silently cut text. Callers that measure first never meet this case.
 #pragma once
 
 #include <cstddef>
