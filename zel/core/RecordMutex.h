@@ -7,7 +7,7 @@
 // record's own operations never take it.
 //
 //   struct Thing::Record { UTF8String m_name; internal::RecordMutex mutex; };
-//   boost::lock_guard<boost::mutex> lock(record.mutex);
+//   std::lock_guard<boost::mutex> lock(record.mutex);
 #pragma once
 
 #include <boost/thread/mutex.hpp>

@@ -5,12 +5,13 @@
 //   const GeneralException& e = ...;
 //   const auto& base = internal::ExceptionRecordAccess::Of<Exception>(e);
 //   const auto& own = internal::ExceptionRecordAccess::Of<GeneralException>(e);
-//   boost::lock_guard<boost::mutex> lock(own.mutex);
+//   std::lock_guard<boost::mutex> lock(own.mutex);
 //   write(own.m_errMsg);
 //
 // Of<X> gives the record that class X itself adds (OutOfMemoryException adds
 // none, so Of<OutOfMemoryException> is its TranslationFailedException
-// record). Field names are those under which the event log stores them.
+// record); HasRecord<X> tells whether that record is there (a moved-from
+// exception has none). Field names are those under which the event log stores them.
 // Not for hosts or plug-ins: the layout of the records may change.
 #pragma once
 
@@ -95,6 +96,13 @@ struct ExceptionRecordAccess {
     static const typename E::Record& Of(const E& exception)
     {
         return *exception.E::m_d;
+    }
+
+    // False once the exception has been moved from.
+    template <class E>
+    static bool HasRecord(const E& exception)
+    {
+        return static_cast<bool>(exception.E::m_d);
     }
 };
 
