@@ -23,16 +23,6 @@ struct PairList {
         value = std::move(valueCopy);
     }
 
-    // Copies into a new list before replacing the old one, so that a failed
-    // copy keeps the previous pairs.
-    void Assign(const PairList& other)
-    {
-        if (this == &other)
-            return;
-        std::vector<std::pair<S, S>> copy(other.pairs);
-        pairs.swap(copy);
-    }
-
     void Delete(size_t index)
     {
         if (index < pairs.size())
@@ -60,120 +50,94 @@ struct NameValuePairSetW::Record : internal::PairList<UTF16String> {};
 // The two classes differ only in their string class and forward every
 // operation to the shared list.
 
-NameValuePairSet::NameValuePairSet()
-    : _record(std::make_unique<Record>())
-{
-}
-
-NameValuePairSet::NameValuePairSet(const NameValuePairSet& other)
-    : _record(std::make_unique<Record>(*other._record))
-{
-}
-
+NameValuePairSet::NameValuePairSet() = default;
+NameValuePairSet::NameValuePairSet(const NameValuePairSet& other) = default;
 NameValuePairSet::~NameValuePairSet() = default;
-
-NameValuePairSet& NameValuePairSet::operator=(const NameValuePairSet& other)
-{
-    _record->Assign(*other._record);
-    return *this;
-}
+NameValuePairSet& NameValuePairSet::operator=(const NameValuePairSet& other) = default;
 
 void NameValuePairSet::Add(const UTF8String& name, const UTF8String& value)
 {
-    _record->pairs.emplace_back(name, value);
+    m_d->pairs.emplace_back(name, value);
 }
 
 void NameValuePairSet::At(size_t index, UTF8String& name, UTF8String& value) const
 {
-    _record->At(index, name, value);
+    m_d->At(index, name, value);
 }
 
 void NameValuePairSet::Delete(size_t index)
 {
-    _record->Delete(index);
+    m_d->Delete(index);
 }
 
 void NameValuePairSet::Clear()
 {
-    _record->pairs.clear();
+    m_d->pairs.clear();
 }
 
 bool NameValuePairSet::IsEmpty() const
 {
-    return _record->pairs.empty();
+    return m_d->pairs.empty();
 }
 
 size_t NameValuePairSet::Size() const
 {
-    return _record->pairs.size();
+    return m_d->pairs.size();
 }
 
 bool NameValuePairSet::operator==(const NameValuePairSet& other) const
 {
-    return _record->Equals(*other._record);
+    return m_d->Equals(*other.m_d);
 }
 
 bool NameValuePairSet::operator!=(const NameValuePairSet& other)
 {
-    return !_record->Equals(*other._record);
+    return !m_d->Equals(*other.m_d);
 }
 
-NameValuePairSetW::NameValuePairSetW()
-    : _record(std::make_unique<Record>())
-{
-}
-
-NameValuePairSetW::NameValuePairSetW(const NameValuePairSetW& other)
-    : _record(std::make_unique<Record>(*other._record))
-{
-}
-
+NameValuePairSetW::NameValuePairSetW() = default;
+NameValuePairSetW::NameValuePairSetW(const NameValuePairSetW& other) = default;
 NameValuePairSetW::~NameValuePairSetW() = default;
-
-NameValuePairSetW& NameValuePairSetW::operator=(const NameValuePairSetW& other)
-{
-    _record->Assign(*other._record);
-    return *this;
-}
+NameValuePairSetW& NameValuePairSetW::operator=(const NameValuePairSetW& other) = default;
 
 void NameValuePairSetW::Add(const UTF16String& name, const UTF16String& value)
 {
-    _record->pairs.emplace_back(name, value);
+    m_d->pairs.emplace_back(name, value);
 }
 
 void NameValuePairSetW::At(size_t index, UTF16String& name, UTF16String& value) const
 {
-    _record->At(index, name, value);
+    m_d->At(index, name, value);
 }
 
 void NameValuePairSetW::Delete(size_t index)
 {
-    _record->Delete(index);
+    m_d->Delete(index);
 }
 
 void NameValuePairSetW::Clear()
 {
-    _record->pairs.clear();
+    m_d->pairs.clear();
 }
 
 bool NameValuePairSetW::IsEmpty() const
 {
-    return _record->pairs.empty();
+    return m_d->pairs.empty();
 }
 
 size_t NameValuePairSetW::Size() const
 {
-    return _record->pairs.size();
+    return m_d->pairs.size();
 }
 
 bool NameValuePairSetW::operator==(const NameValuePairSetW& other) const
 {
-    return _record->Equals(*other._record);
+    return m_d->Equals(*other.m_d);
 }
 
 bool NameValuePairSetW::operator!=(const NameValuePairSetW& other)
 {
-    return !_record->Equals(*other._record);
+    return !m_d->Equals(*other.m_d);
 }
 
 }  // namespace Zel

@@ -18,9 +18,9 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 
 #include "zel/core/Export.h"
+#include "zel/core/ImplPtr.h"
 #include "zel/core/UTFString.h"
 
 namespace Zel {
@@ -50,7 +50,7 @@ public:
 
 private:
     struct Record;
-    std::unique_ptr<Record> _record;
+    internal::ImplPtr<Record> m_d;
 };
 
 class ZEL_API NameValuePairSetW {
@@ -77,7 +77,7 @@ public:
 
 private:
     struct Record;
-    std::unique_ptr<Record> _record;
+    internal::ImplPtr<Record> m_d;
 };
 
 }  // namespace Zel

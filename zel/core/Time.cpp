@@ -1,6 +1,7 @@
 // Calendar times on top of Boost.Date_Time, which stays private to the library.
 #include "zel/core/Time.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <exception>
@@ -196,6 +197,56 @@ pt::ptime ApplyDesignator(const pt::ptime& point, const Designator& designator)
     return CheckRange(point) - pt::minutes(offset);
 }
 
+// Boost's digit reader for 16-bit fields multiplies in int before it checks
+// that a character is a digit, which overflows (undefined behaviour) for a
+// character below '0' five or more places from the end of a long token. The
+// fields it reads are the first three tokens of a delimited date and the
+// minutes and seconds of a delimited time; a text that would feed it such a
+// token is refused before Boost sees it. A leading sign is read apart.
+bool IsRiskyToken(std::string_view token)
+{
+    if (token.size() < 6)
+        return false;
+    for (size_t i = 0; i < token.size(); ++i) {
+        if (token[i] < '0' && !(i == 0 && (token[i] == '+' || token[i] == '-')))
+            return true;
+    }
+    return false;
+}
+
+bool HasRiskyTokens(std::string_view text, std::string_view delimiters, size_t first, size_t last)
+{
+    size_t index = 0;
+    size_t pos = text.find_first_not_of(delimiters);
+    while (pos != std::string_view::npos && index <= last) {
+        const size_t end = std::min(text.find_first_of(delimiters, pos), text.size());
+        if (index >= first && IsRiskyToken(text.substr(pos, end - pos)))
+            return true;
+        ++index;
+        pos = text.find_first_not_of(delimiters, end);
+    }
+    return false;
+}
+
+constexpr std::string_view kDateDelimiters = ",-. /";
+constexpr std::string_view kTimeDelimiters = "-:,.";
+
+// Refuse text that Boost's delimited date rule, or its date-and-time rule
+// (split at the first `separator`), cannot read safely.
+void CheckDelimitedDate(std::string_view date)
+{
+    if (HasRiskyTokens(date, kDateDelimiters, 0, 2))
+        throw std::invalid_argument("malformed number in date text");
+}
+
+void CheckDelimited(std::string_view text, char separator)
+{
+    const size_t split = text.find(separator);
+    CheckDelimitedDate(text.substr(0, split));
+    if (split != std::string_view::npos && HasRiskyTokens(text.substr(split + 1), kTimeDelimiters, 1, 2))
+        throw std::invalid_argument("malformed number in time text");
+}
+
 // The special-value words of the date library ("not-a-date-time",
 // "+infinity", "minimum-date-time", ...) begin with these; no calendar date in
 // the basic form does, so such a text is refused without trying the words.
@@ -206,42 +257,27 @@ bool LooksLikeSpecialWord(std::string_view text)
 
 }  // namespace
 
-Time::Time()
-    : _fields(std::make_unique<std::tm>())
-{
-}
+struct Time::Record {
+    std::tm fields{};
+};
+
+Time::Time() = default;
 
 Time::Time(const std::tm& fields)
-    : _fields(std::make_unique<std::tm>(CopyFields(fields)))
 {
+    m_d->fields = CopyFields(fields);
 }
 
-Time::Time(const Time& other)
-    : _fields(std::make_unique<std::tm>(*other._fields))
-{
-}
-
+Time::Time(const Time& other) = default;
 Time::Time(Time&& other) noexcept = default;
-
 Time::~Time() = default;
-
-Time& Time::operator=(const Time& other)
-{
-    if (this == &other)
-        return *this;
-    if (_fields)
-        *_fields = *other._fields;
-    else
-        _fields = std::make_unique<std::tm>(*other._fields);
-    return *this;
-}
-
+Time& Time::operator=(const Time& other) = default;
 Time& Time::operator=(Time&& other) noexcept = default;
 
 bool Time::operator==(const Time& other) const
 {
-    const std::tm& a = *_fields;
-    const std::tm& b = *other._fields;
+    const std::tm& a = m_d->fields;
+    const std::tm& b = other.m_d->fields;
     const bool aValid = IsValid(a);
     const bool bValid = IsValid(b);
     if (aValid && bValid)
@@ -254,23 +290,23 @@ bool Time::operator==(const Time& other) const
 
 const std::tm& Time::Value() const
 {
-    return *_fields;
+    return m_d->fields;
 }
 
 UTF8String Time::ToString() const
 {
-    return PrintOrEmpty(*_fields, [](const pt::ptime& point) { return pt::to_simple_string(point); });
+    return PrintOrEmpty(m_d->fields, [](const pt::ptime& point) { return pt::to_simple_string(point); });
 }
 
 UTF8String Time::ToISOExtendedString() const
 {
-    return PrintOrEmpty(*_fields, [](const pt::ptime& point) { return pt::to_iso_extended_string(point); });
+    return PrintOrEmpty(m_d->fields, [](const pt::ptime& point) { return pt::to_iso_extended_string(point); });
 }
 
 Time Time::ToLocalTime() const
 {
     using Adjustor = boost::date_time::c_local_adjustor<pt::ptime>;
-    return Time(ToFields(Adjustor::utc_to_local(ToPoint(*_fields))));
+    return Time(ToFields(Adjustor::utc_to_local(ToPoint(m_d->fields))));
 }
 
 Time Time::CurrentLocalTime()
@@ -280,7 +316,10 @@ Time Time::CurrentLocalTime()
 
 bool Time::FromString(const UTF8String& text, Time& time)
 {
-    return ParseInto(text, time, [](const std::string& whole) { return pt::time_from_string(whole); });
+    return ParseInto(text, time, [](const std::string& whole) {
+        CheckDelimited(whole, ' ');
+        return pt::time_from_string(whole);
+    });
 }
 
 bool Time::FromISOString(const UTF8String& text, Time& time)
@@ -298,8 +337,14 @@ bool Time::FromISOExtendedString(const UTF8String& text, Time& time)
     return ParseInto(text, time, [](const std::string& whole) {
         const Designator designator = SplitDesignator(whole);
         const std::string main(designator.main);
-        const pt::ptime point = main.size() == 10 ? pt::ptime(greg::from_simple_string(main))
-                                                  : pt::from_iso_extended_string(main);
+        pt::ptime point;
+        if (main.size() == 10) {
+            CheckDelimitedDate(main);
+            point = pt::ptime(greg::from_simple_string(main));
+        } else {
+            CheckDelimited(main, 'T');
+            point = pt::from_iso_extended_string(main);
+        }
         return ApplyDesignator(point, designator);
     });
 }
@@ -311,58 +356,47 @@ struct TimeDuration::Record {
     std::tm end{};
 };
 
-TimeDuration::TimeDuration()
-    : _record(std::make_unique<Record>())
-{
-}
+TimeDuration::TimeDuration() = default;
 
 TimeDuration::TimeDuration(const Time& start, const Time& end)
-    : _record(std::make_unique<Record>(Record{CopyFields(start.Value()), CopyFields(end.Value())}))
 {
+    m_d->start = CopyFields(start.Value());
+    m_d->end = CopyFields(end.Value());
 }
 
-TimeDuration::TimeDuration(const TimeDuration& other)
-    : _record(std::make_unique<Record>(*other._record))
-{
-}
-
+TimeDuration::TimeDuration(const TimeDuration& other) = default;
 TimeDuration::~TimeDuration() = default;
-
-TimeDuration& TimeDuration::operator=(const TimeDuration& other)
-{
-    *_record = *other._record;
-    return *this;
-}
+TimeDuration& TimeDuration::operator=(const TimeDuration& other) = default;
 
 Time TimeDuration::StartTime() const
 {
-    return Time(_record->start);
+    return Time(m_d->start);
 }
 
 Time TimeDuration::EndTime() const
 {
-    return Time(_record->end);
+    return Time(m_d->end);
 }
 
 void TimeDuration::SetStartTime(const Time& start)
 {
-    _record->start = CopyFields(start.Value());
+    m_d->start = CopyFields(start.Value());
 }
 
 void TimeDuration::SetEndTime(const Time& end)
 {
-    _record->end = CopyFields(end.Value());
+    m_d->end = CopyFields(end.Value());
 }
 
 UTF8String TimeDuration::ToString() const
 {
-    const std::string text = pt::to_simple_string(ToPoint(_record->end) - ToPoint(_record->start));
+    const std::string text = pt::to_simple_string(ToPoint(m_d->end) - ToPoint(m_d->start));
     return UTF8String(text.data(), text.size());
 }
 
 std::tm TimeDuration::Value() const
 {
-    const pt::time_duration span = ToPoint(_record->end) - ToPoint(_record->start);
+    const pt::time_duration span = ToPoint(m_d->end) - ToPoint(m_d->start);
     int64_t seconds = span.total_seconds();
     if (seconds < 0)
         seconds = -seconds;

@@ -29,9 +29,9 @@
 #pragma once
 
 #include <ctime>
-#include <memory>
 
 #include "zel/core/Export.h"
+#include "zel/core/ImplPtr.h"
 #include "zel/core/UTFString.h"
 
 namespace Zel {
@@ -83,7 +83,8 @@ public:
     static bool FromISOExtendedString(const UTF8String& text, Time& time);
 
 private:
-    std::unique_ptr<std::tm> _fields;
+    struct Record;
+    internal::ImplPtr<Record> m_d;
 };
 
 // The span from a start time to an end time.
@@ -116,7 +117,7 @@ public:
 
 private:
     struct Record;
-    std::unique_ptr<Record> _record;
+    internal::ImplPtr<Record> m_d;
 };
 
 }  // namespace Zel
