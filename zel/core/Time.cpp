@@ -34,16 +34,14 @@ std::tm CopyFields(const std::tm& from)
     return to;
 }
 
-const pt::ptime& FirstPoint()
+pt::ptime FirstPoint()
 {
-    static const pt::ptime first(greg::date(1400, 1, 1));
-    return first;
+    return pt::ptime(greg::date(1400, 1, 1));
 }
 
-const pt::ptime& LastPoint()
+pt::ptime LastPoint()
 {
-    static const pt::ptime last(greg::date(9999, 12, 31), pt::time_duration(23, 59, 59, 999999));
-    return last;
+    return pt::ptime(greg::date(9999, 12, 31), pt::time_duration(23, 59, 59, 999999));
 }
 
 // Boost converts a point outside its calendar into a wrong date (its day

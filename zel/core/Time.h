@@ -24,7 +24,10 @@
 //   Time::FromISOExtendedString("2024-01-05T10:00:00+05:00", t);   // 05:00:00
 //
 // A parser that fails answers false and leaves the current local time in its
-// out-parameter. A Time that has been moved from holds no fields: it may only
+// out-parameter; it never throws on malformed or out-of-range text. The date
+// library's special-value words ("not-a-date-time", "+infinity",
+// "minimum-date-time", ...) name no calendar time and fail like any other
+// malformed text. A Time that has been moved from holds no fields: it may only
 // be destroyed or assigned to.
 #pragma once
 
