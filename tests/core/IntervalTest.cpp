@@ -192,11 +192,14 @@ TEST(IntervalTest, UnionTable) {
 }
 
 TEST(IntervalTest, UnionWithItself) {
+  // Through a reference, as a caller holding two names for one object would.
   Interval empty;
-  empty |= empty;
+  const Interval& sameEmpty = empty;
+  empty |= sameEmpty;
   EXPECT_TRUE(empty.IsEmpty());
   Interval unit(0.0, 1.0);
-  unit |= unit;
+  const Interval& sameUnit = unit;
+  unit |= sameUnit;
   EXPECT_TRUE(unit.Contains(Interval(0.0, 1.0), 0.0));
   EXPECT_TRUE(Interval(0.0, 1.0).Contains(unit, 0.0));
 }
