@@ -21,6 +21,7 @@
 namespace Zel {
 
 class Position;
+class UnitVector;
 class Vector;
 
 class ZEL_API MathUtil {
@@ -73,6 +74,26 @@ class ZEL_API MathUtil {
   // The angle between a and b in radians, 0 to pi; 0 when both the sine and
   // the cosine terms are below kZEROTOLERANCE.
   static double VectorAngle(const Vector& a, const Vector& b);
+
+  // The circle through three points: its center, its radius and the
+  // right-hand normal of p1, p2, p3 in that order. False, with the outputs
+  // left as they were, when two points coincide or the three are collinear.
+  static bool Circle3Point(const Position& p1, const Position& p2, const Position& p3, Position& center,
+                           UnitVector& normal, double& radius);
+  // The arc from start through mid to end, as a center, a normal (the
+  // right-hand normal of the three points, about which the arc turns), a
+  // reference direction from the center to start (its length is the radius)
+  // and the angles of the three points about the normal from it: startAngle
+  // 0, then 0 < midAngle < endAngle < 2 pi. False, with the outputs left as
+  // they were, when two points coincide within 1e-10 or the three are
+  // collinear.
+  static bool ToGeometricArcData(const Position& start, const Position& mid, const Position& end,
+                                 Position& center, UnitVector& normal, Vector& refDir, double& startAngle,
+                                 double& midAngle, double& endAngle);
+  // Turns b, in the plane of a and b, until it is perpendicular to a. False,
+  // with b unchanged, when either is null or they are (anti)parallel within
+  // 1e-10; b is left as it is when already perpendicular within 1e-10.
+  static bool OrthogonalizeVectors(const UnitVector& a, UnitVector& b);
 };
 
 namespace internal {
