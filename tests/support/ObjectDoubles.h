@@ -389,7 +389,6 @@ public:
     bool IsActive() const override { return false; }
     uint64_t MemberCount() const override { return 0; }
     IdSet MemberAt(uint64_t) const override { return IdSet(); }
-    bool IsVisible() const override { return true; }
 };
 
 class ViewWithFlatToScreenDouble : public ObjectDouble<IViewWithFlatToScreen> {
@@ -398,7 +397,9 @@ public:
     bool IsActive() const override { return false; }
     uint64_t MemberCount() const override { return 0; }
     IdSet MemberAt(uint64_t) const override { return IdSet(); }
-    bool IsVisible() const override { return true; }
+    void Reserved1() override {}
+    void Reserved2() override {}
+    void Reserved3() override {}
 };
 
 class AnnotationCalloutDouble : public ObjectDouble<IAnnotationCallout> {
