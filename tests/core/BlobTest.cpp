@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 #include <utility>
@@ -132,6 +133,14 @@ TEST(Blob, NullDataWithSizeIsRefusedAndLeavesZeroBytes)
     EXPECT_STREQ(gRefusedBy, "memcpy_sf");
     EXPECT_EQ(blob.Size(), 4u);
     EXPECT_EQ(Content(blob), std::string(4, '\0'));
+}
+
+TEST(Blob, ImpossibleSizesThrowTheAllocationFailure)
+{
+    const char byte = 'x';
+    for (const size_t size : {SIZE_MAX, SIZE_MAX - 16, static_cast<size_t>(PTRDIFF_MAX) + 1}) {
+        EXPECT_THROW(Blob(size, &byte), std::bad_alloc) << size;
+    }
 }
 
 // Copies of one Blob made, compared and destroyed on many threads at once;

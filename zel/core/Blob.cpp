@@ -2,8 +2,10 @@
 // family of copies.
 #include "zel/core/Blob.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "zel/core/SafeString.h"
 
@@ -23,6 +25,12 @@ Blob::Blob(size_t size, const void* data)
 {
     if (size == 0) {
         return;
+    }
+    // No allocation can be this large, and near SIZE_MAX the shared array's
+    // size computation would wrap round to a small block that the copy then
+    // overruns.
+    if (size > static_cast<size_t>(PTRDIFF_MAX)) {
+        throw std::bad_array_new_length();
     }
     std::shared_ptr<unsigned char[]> bytes = std::make_shared_for_overwrite<unsigned char[]>(size);
     // A refused copy (null data) leaves the array zero-filled, which is the

@@ -29,7 +29,8 @@ public:
     // A copy of size bytes from data; for size 0 data is not read. A null data
     // with a non-zero size is refused by SafeString::memcpy_sf: the
     // invalid-parameter handler is called and the Blob holds size zero bytes.
-    // Throws std::bad_alloc when the bytes cannot be allocated.
+    // Throws std::bad_alloc when the bytes cannot be allocated (and for a size
+    // beyond PTRDIFF_MAX, which no allocation can hold).
     Blob(size_t size, const void* data);
     // Shares the other's bytes.
     Blob(const Blob& other);
