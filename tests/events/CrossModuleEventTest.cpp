@@ -59,9 +59,9 @@ TEST(CrossModuleEvents, ClonesAndLogsKeepTheClass)
     };
     for (const auto& c : cases) {
         const auto event = Made(c.kind);
-        EXPECT_EQ(typeid(*event), c.type) << U8(UTF8String(UTF16String(c.logName)));
+        EXPECT_EQ(TypeOf(*event), c.type) << U8(UTF8String(UTF16String(c.logName)));
         const std::unique_ptr<Event> clone(event->Clone());
-        EXPECT_EQ(typeid(*clone), c.type) << U8(UTF8String(UTF16String(c.logName)));
+        EXPECT_EQ(TypeOf(*clone), c.type) << U8(UTF8String(UTF16String(c.logName)));
 
         NameValuePairSetW pairs;
         EXPECT_EQ(event->EventLog(pairs, nullptr), kIsValueSpecified_Yes);
@@ -75,7 +75,7 @@ TEST(CrossModuleEvents, AModulesOwnProcessEventClonesAsTheBase)
     const auto own = Made(EventKind::kModuleOwn);
     ASSERT_NE(dynamic_cast<const ObjectProcessEvent*>(own.get()), nullptr);
     const std::unique_ptr<Event> clone(own->Clone());
-    EXPECT_EQ(typeid(*clone), typeid(ObjectProcessEvent));
+    EXPECT_EQ(TypeOf(*clone), typeid(ObjectProcessEvent));
     EXPECT_EQ(U8(dynamic_cast<const ObjectProcessEvent&>(*clone).ObjectId()), "own-1");
 }
 

@@ -104,7 +104,7 @@ TEST_F(EventClassTable, SeverityPerClass)
 {
     for (const auto& c : cases) {
         const auto event = c.make();
-        EXPECT_EQ(typeid(*event), c.type) << c.name;
+        EXPECT_EQ(TypeOf(*event), c.type) << c.name;
         EXPECT_EQ(event->EventSeverity(), c.severity) << c.name;
     }
 }
@@ -117,7 +117,7 @@ TEST_F(EventClassTable, CloneKeepsTheClassSeverityAndText)
         const std::unique_ptr<Event> clone(event->Clone());
         ASSERT_NE(clone, nullptr) << c.name;
         EXPECT_NE(clone.get(), event.get()) << c.name;
-        EXPECT_EQ(typeid(*clone), c.type) << c.name;
+        EXPECT_EQ(TypeOf(*clone), c.type) << c.name;
         EXPECT_EQ(clone->EventSeverity(), c.severity) << c.name;
         EXPECT_EQ(U16(clone->Message(&provider)), U16(event->Message(&provider))) << c.name;
     }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 #include "tests/events/ExceptionTestCases.h"   // U16, U8
 #include "zel/core/NameValuePairSet.h"
 #include "zel/core/Time.h"
+#include "zel/events/Event.h"
 
 namespace Zel::test {
 
@@ -20,6 +22,18 @@ inline Time MakeTime(int hour, int minute, int second)
     fields.tm_min = minute;
     fields.tm_sec = second;
     return Time(fields);
+}
+
+// The most derived class of an event or exception, without typeid's warning about the
+// side effects of an overloaded operator*.
+inline const std::type_info& TypeOf(const Event& event)
+{
+    return typeid(event);
+}
+
+inline const std::type_info& TypeOf(const Exception& exception)
+{
+    return typeid(exception);
 }
 
 struct Pair {

@@ -79,7 +79,7 @@ TEST(ObjectProcessEvent, CloneOfTheBaseCarriesEveryBaseField)
     Fill(event);
     event.SetEventSeverity(Event::kEventSeverity_Error);
     const std::unique_ptr<Event> clone(event.Clone());
-    EXPECT_EQ(typeid(*clone), typeid(ObjectProcessEvent));
+    EXPECT_EQ(TypeOf(*clone), typeid(ObjectProcessEvent));
     const auto& cloned = dynamic_cast<const ObjectProcessEvent&>(*clone);
     ExpectFilled(cloned);
     EXPECT_EQ(cloned.EventSeverity(), Event::kEventSeverity_Error);
@@ -100,7 +100,7 @@ TEST(ObjectProcessEvent, EverySubclassCloneCarriesTheBaseFields)
                                                                                 &configuration}) {
         Fill(*event);
         const std::unique_ptr<Event> clone(event->Clone());
-        EXPECT_EQ(typeid(*clone), typeid(*event));
+        EXPECT_EQ(TypeOf(*clone), TypeOf(*event));
         ExpectFilled(dynamic_cast<const ObjectProcessEvent&>(*clone));
     }
 }
@@ -251,7 +251,7 @@ TEST(GeneralWarningEvent, TextConstructorMakesAWarningOfTheReporter)
     EXPECT_TRUE(provider.Calls().empty());
 
     const std::unique_ptr<Event> clone(warning.Clone());
-    EXPECT_EQ(typeid(*clone), typeid(GeneralWarningEvent));
+    EXPECT_EQ(TypeOf(*clone), typeid(GeneralWarningEvent));
     EXPECT_EQ(U16(clone->Message(nullptr)), u"id not unique \U0001F600");
     EXPECT_EQ(clone->EventSeverity(), Event::kEventSeverity_Warning);
 }

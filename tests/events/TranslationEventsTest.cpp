@@ -161,7 +161,7 @@ TEST(ExceptionEvent, HoldsAnOwnedCloneOfTheException)
     FileException fileError;
     fileError.SetErrorCode(FileException::kFileError_FileNotFound);
     const ExceptionEvent fileEvent(ExceptionEvent::kEventType_FileError, fileError);
-    EXPECT_EQ(typeid(*fileEvent.ExceptionObject()), typeid(FileException));
+    EXPECT_EQ(TypeOf(*fileEvent.ExceptionObject()), typeid(FileException));
 
     // Types other than the library's own are stored as given.
     const ExceptionEvent hostType(static_cast<ExceptionEvent::EventTypeEnum>(9), error);
@@ -184,12 +184,12 @@ TEST(ExceptionEvent, CopiesCloneTheExceptionAndMovesHandItOver)
     const std::unique_ptr<Event> clone(source.Clone());
     const auto& cloned = dynamic_cast<const ExceptionEvent&>(*clone);
     EXPECT_NE(cloned.ExceptionObject(), source.ExceptionObject());
-    EXPECT_EQ(typeid(*cloned.ExceptionObject()), typeid(GeneralException));
+    EXPECT_EQ(TypeOf(*cloned.ExceptionObject()), typeid(GeneralException));
 
     // Assigning replaces the held exception; an empty source leaves none.
     ExceptionEvent target(ExceptionEvent::kEventType_FileError, ObjectException());
     target = source;
-    EXPECT_EQ(typeid(*target.ExceptionObject()), typeid(GeneralException));
+    EXPECT_EQ(TypeOf(*target.ExceptionObject()), typeid(GeneralException));
     target = empty;
     EXPECT_EQ(target.ExceptionObject(), nullptr);
 
