@@ -20,7 +20,10 @@
 
 namespace Zel {
 
+class IWorkPlane;
+class Matrix3d;
 class Position;
+class Transf;
 class UnitVector;
 class Vector;
 
@@ -94,6 +97,29 @@ class ZEL_API MathUtil {
   // with b unchanged, when either is null or they are (anti)parallel within
   // 1e-10; b is left as it is when already perpendicular within 1e-10.
   static bool OrthogonalizeVectors(const UnitVector& a, UnitVector& b);
+
+  // Operations on interface transforms. A null Matrix3d, and one that holds
+  // no transform, count as the identity.
+  //
+  // Transf::SameTransform on the two held transforms.
+  static bool SameTransform(const Matrix3d& a, const Matrix3d& b, double tol);
+  // The uniform scaling of m; 1.0 for the identity.
+  static double MatrixScale(const Matrix3d* m);
+  // value times MatrixScale(m).
+  static void ScaleDouble(const Matrix3d* m, double& value);
+  // Replace three doubles in place by the point (with the translation) or the
+  // vector (without it) that m maps them to; a null array is ignored.
+  static void TransformPosition(const Matrix3d* m, double* point);
+  static void TransformVector(const Matrix3d* m, double* vector);
+
+  // The placement of a work plane: the transform from the plane's local frame
+  // (x along its reference direction, z along its normal) to world
+  // coordinates. A plane without a reference direction takes x from the world
+  // axis least aligned with its normal when useDefaultDirection is true, and
+  // is refused otherwise. False, with out left as it was, for a null plane or
+  // one whose origin, normal or reference make no frame (a null or
+  // non-finite vector, a reference along the normal).
+  static bool PlaneTransformation(Transf& out, const IWorkPlane* plane, bool useDefaultDirection);
 };
 
 namespace internal {
