@@ -114,6 +114,9 @@ void EventListenerManager::FireEvent(const TranslationProgressEvent* event) cons
     WalkListeners(record.listeners, event, [event, &record](ITranslationEventListener* listener) {
         try {
             if (listener->OnEvent(event) == TranslationProgressEvent::kProgressResponse_Cancel) {
+                // Cancelled from this moment: progress fired on other threads
+                // while the exception unwinds is not delivered any more.
+                record.canceled.store(true);
                 throw CancellationException();
             }
         } catch (const CancellationException&) {
