@@ -8,6 +8,7 @@
 #include "zel/events/ListenerListLock.h"
 #include "zel/events/ObjectProcessEvent.h"
 #include "zel/events/PublishedVector.h"
+#include "zel/events/SeverityFilter.h"
 #include "zel/events/ExceptionEvent.h"
 #include "zel/events/TranslationCanceledEvent.h"
 #include "zel/events/TranslationEndEvent.h"
@@ -39,7 +40,7 @@ void WalkListeners(const internal::PublishedVector<ITranslationEventListener*>& 
     for (size_t i = 0; i < count; ++i) {
         ITranslationEventListener* const listener = listeners[i];
         const ITranslationEventListener::ListenTypeEnum mask = listener->ListenEventSeverity();
-        if (SeverityPassesListenType(event->EventSeverity(), mask)) {
+        if (internal::Passes(event->EventSeverity(), mask)) {
             deliver(listener);
         }
     }

@@ -1,5 +1,7 @@
 #include "zel/events/ITranslationEventListener.h"
 
+#include "zel/events/SeverityFilter.h"
+
 namespace Zel {
 
 ITranslationEventListener::~ITranslationEventListener() = default;
@@ -9,34 +11,9 @@ ITranslationEventListener::ListenTypeEnum ITranslationEventListener::ListenEvent
     return kListenType_Severities0To3;
 }
 
-namespace {
-
-// The severities a mask lets pass, bit n standing for severity n.
-constexpr uint32_t PassedSeverities(int32_t mask)
-{
-    switch (mask) {
-    case ITranslationEventListener::kListenType_Severity0: return 0b00001;
-    case ITranslationEventListener::kListenType_Severity1: return 0b00010;
-    case ITranslationEventListener::kListenType_Severity2: return 0b00100;
-    case ITranslationEventListener::kListenType_Severity3: return 0b01000;
-    case ITranslationEventListener::kListenType_Severity4: return 0b10000;
-    case ITranslationEventListener::kListenType_Severities0To2: return 0b00111;
-    case ITranslationEventListener::kListenType_Severities0To3: return 0b01111;
-    case ITranslationEventListener::kListenType_Severities0To4: return 0b11111;
-    case ITranslationEventListener::kListenType_All: return 0b11111;
-    default: return 0;
-    }
-}
-
-}  // namespace
-
 bool SeverityPassesListenType(Event::EventSeverityEnum severity, ITranslationEventListener::ListenTypeEnum mask)
 {
-    const int32_t level = static_cast<int32_t>(severity);
-    if (level < 0 || level > 4) {
-        return false;
-    }
-    return ((PassedSeverities(static_cast<int32_t>(mask)) >> level) & 1u) != 0;
+    return internal::Passes(severity, mask);
 }
 
 }  // namespace Zel

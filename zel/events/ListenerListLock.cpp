@@ -1,68 +1,93 @@
 #include "zel/events/ListenerListLock.h"
 
+#include <chrono>
+#include <thread>
+
+#include "zel/platform/ProcessBarrier.h"
+
 namespace Zel::internal {
+
+__attribute__((tls_model("initial-exec"))) constinit thread_local ListenerLockThreadState t_listenerLockThread;
 
 namespace {
 
-constexpr uint32_t kUnassigned = UINT32_MAX;
+constexpr uint32_t kUnassigned = ListenerLockThreadState::kUnassigned;
 
-// What a thread keeps about its shared holds: the reader counter it uses on
-// every lock, and the innermost hold it has taken.
-struct ThreadHolds {
+// Which counters are owned by a running thread, one bit each.
+constinit std::atomic<uint64_t> g_ownedCounters{0};
+static_assert(ListenerListLock::kOwnCounters == 64, "one bit of g_ownedCounters per counter");
+
+// Gives a thread's own counter back when the thread ends; it holds no lock
+// then, so every lock's count for it is zero. Touched only when the counter
+// is claimed, so that the holds never pay for its destructor. Should the
+// ending thread fire again (from a later thread-exit destructor), it counts
+// on the shared counter.
+struct CounterLease {
     uint32_t counter = kUnassigned;
-    const ListenerListLock::SharedHold* innermost = nullptr;
+
+    ~CounterLease()
+    {
+        if (counter < ListenerListLock::kOwnCounters) {
+            t_listenerLockThread.counter = ListenerListLock::kOwnCounters;
+            g_ownedCounters.fetch_and(~(uint64_t{1} << counter), std::memory_order_release);
+        }
+    }
 };
 
-ThreadHolds& ThisThread()
-{
-    thread_local ThreadHolds holds;
-    return holds;
-}
-
-// Threads get counters in the order in which they first take a lock, so that
-// up to kReaderCounts threads never share one.
-uint32_t NextCounter()
-{
-    static constinit std::atomic<uint32_t> next{0};
-    return next.fetch_add(1, std::memory_order_relaxed);
-}
+thread_local CounterLease t_lease;
 
 }  // namespace
 
-ListenerListLock::SharedHold::SharedHold(ListenerListLock& lock)
-    : m_lock(lock),
-      m_count([&lock]() -> ReaderCount& {
-          ThreadHolds& holds = ThisThread();
-          if (holds.counter == kUnassigned) {
-              holds.counter = NextCounter() % kReaderCounts;
-          }
-          return lock.m_readers[holds.counter];
-      }()),
-      m_outer(ThisThread().innermost)
+uint32_t ListenerListLock::ClaimCounter()
 {
-    for (;;) {
-        // Counting in before looking at the flag (both sequentially
-        // consistent) pairs with the writer raising the flag before it reads
-        // the counts: one of the two always sees the other.
-        m_count.value.fetch_add(1, std::memory_order_seq_cst);
-        if (m_lock.m_writing.load(std::memory_order_seq_cst) == 0) {
+    uint32_t counter = kOwnCounters;
+    uint64_t owned = g_ownedCounters.load(std::memory_order_relaxed);
+    while (owned != ~uint64_t{0}) {
+        const uint32_t free = static_cast<uint32_t>(__builtin_ctzll(~owned));
+        if (g_ownedCounters.compare_exchange_weak(owned, owned | (uint64_t{1} << free), std::memory_order_acquire,
+                                                  std::memory_order_relaxed)) {
+            t_lease.counter = free;
+            counter = free;
             break;
         }
-        // The waiting writer cannot pass a hold this thread already has, so a
-        // nested hold may go ahead; backing off would deadlock.
-        if (m_lock.HeldSharedByThisThread(m_outer)) {
-            break;
-        }
-        m_lock.ReleaseShared(m_count);
-        m_lock.m_writing.wait(1, std::memory_order_seq_cst);
     }
-    ThisThread().innermost = this;
+    t_listenerLockThread.counter = counter;
+    return counter;
 }
 
-ListenerListLock::SharedHold::~SharedHold()
+ListenerListLock::ListenerListLock() : m_lightReaders(platform::ProcessBarrierAvailable()) {}
+
+void ListenerListLock::CountInWithFence(SharedHold& hold)
 {
-    ThisThread().innermost = m_outer;
-    m_lock.ReleaseShared(m_count);
+    if (hold.m_shared) {
+        hold.m_count.value.fetch_add(1, std::memory_order_seq_cst);
+    } else {
+        hold.m_count.value.store(hold.m_count.value.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+    }
+}
+
+void ListenerListLock::WaitForWriter(SharedHold& hold)
+{
+    for (;;) {
+        // The waiting writer cannot pass a hold this thread already has, so a
+        // nested hold may go ahead; backing off would deadlock.
+        if (HeldSharedByThisThread(hold.m_outer)) {
+            return;
+        }
+        hold.CountOut();
+        m_writing.wait(1, std::memory_order_acquire);
+        if (hold.m_shared || !m_lightReaders) {
+            CountInWithFence(hold);
+        } else {
+            hold.m_count.value.store(hold.m_count.value.load(std::memory_order_relaxed) + 1,
+                                     std::memory_order_relaxed);
+            std::atomic_signal_fence(std::memory_order_seq_cst);
+        }
+        if (m_writing.load(std::memory_order_acquire) == 0) {
+            return;
+        }
+    }
 }
 
 bool ListenerListLock::HeldSharedByThisThread(const SharedHold* innermost) const
@@ -75,29 +100,27 @@ bool ListenerListLock::HeldSharedByThisThread(const SharedHold* innermost) const
     return false;
 }
 
-void ListenerListLock::ReleaseShared(ReaderCount& count)
-{
-    if (count.value.fetch_sub(1, std::memory_order_seq_cst) == 1 &&
-        m_writing.load(std::memory_order_seq_cst) != 0) {
-        count.value.notify_all();
-    }
-}
-
 ListenerListLock::ExclusiveHold::ExclusiveHold(ListenerListLock& lock) : m_lock(lock)
 {
     m_lock.m_writers.lock();
     m_lock.m_writing.store(1, std::memory_order_seq_cst);
+    platform::ProcessBarrier();
+    // Removals are rare and deliveries short: poll, backing off from
+    // yielding to sleeping while a delivery takes long.
     for (ReaderCount& count : m_lock.m_readers) {
-        for (uint32_t seen = count.value.load(std::memory_order_seq_cst); seen != 0;
-             seen = count.value.load(std::memory_order_seq_cst)) {
-            count.value.wait(seen, std::memory_order_seq_cst);
+        for (int round = 0; count.value.load(std::memory_order_acquire) != 0; ++round) {
+            if (round < 200) {
+                std::this_thread::yield();
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            }
         }
     }
 }
 
 ListenerListLock::ExclusiveHold::~ExclusiveHold()
 {
-    m_lock.m_writing.store(0, std::memory_order_seq_cst);
+    m_lock.m_writing.store(0, std::memory_order_release);
     m_lock.m_writing.notify_all();
     m_lock.m_writers.unlock();
 }
