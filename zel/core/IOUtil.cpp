@@ -190,8 +190,8 @@ UTF16String IOUtil::ZelTempFolderPath() {
     error_code lookup;
     const fs::path directory = fs::temp_directory_path(lookup);
     if (lookup) {
-        // A temporary directory that is named but missing is made, as a
-        // fresh machine or container may not have it yet.
+        // "Not a directory" with a path names an entry that is no folder; a
+        // folder is made there only if that entry has gone in the meantime.
         error_code creation;
         const bool created = lookup.value() == ENOTDIR && !directory.empty() &&
                              fs::create_directory(directory, creation) && !creation;

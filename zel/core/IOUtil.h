@@ -35,11 +35,10 @@ public:
     // Creates a new folder under the system temporary directory (TMPDIR,
     // TMP, TEMP or TEMPDIR, else /tmp) with a random name and mode 0700, and
     // returns its path. Each call makes a folder of its own; the library
-    // never removes it. A temporary directory that is named but missing is
-    // created first. Throws FileException with kFileError_CannotCreate and
-    // the folder path when the name is taken already, and filesystem_error
-    // with the operation "Zel::IOUtil::ZelTempFolderPath" when there is no
-    // temporary directory to create it in.
+    // never removes it. Throws FileException with kFileError_CannotCreate
+    // and the folder path when the name is taken already, and
+    // filesystem_error with the operation "Zel::IOUtil::ZelTempFolderPath"
+    // when the temporary directory is missing or not a folder.
     static UTF16String ZelTempFolderPath();
 
     // `base` and `tail` joined by one '/' (none after a bare drive letter or
