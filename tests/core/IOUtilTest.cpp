@@ -324,6 +324,19 @@ TEST_F(IOUtilTest, CopySingleFileThatFailsKeepsTheOldTargetAndLeavesNoStagedCopy
     EXPECT_EQ(ReadFile(Root() / "empty"), "new");
 }
 
+TEST_F(IOUtilTest, CopySingleFileNeverTakesOverAnEntryThatHasItsStagingName) {
+    WriteFile(Root() / "source", "new");
+    WriteFile(Root() / "target", "kept");
+    WriteFile(Root() / ".zel-fixed", "someone else's");
+    platform::SetRandomNameSource([](std::string& name) {
+        name = "fixed";
+        return 0;
+    });
+    EXPECT_FILE_SYSTEM_ERROR(IOUtil::CopySingleFile(U16(Root() / "source"), U16(Root() / "target")));
+    EXPECT_EQ(ReadFile(Root() / "target"), "kept");
+    EXPECT_EQ(ReadFile(Root() / ".zel-fixed"), "someone else's");
+}
+
 TEST_F(IOUtilTest, CopySingleFileReplacesALinkWithoutTouchingWhatItPointsTo) {
     WriteFile(Root() / "source", "new");
     WriteFile(Root() / "other", "other");

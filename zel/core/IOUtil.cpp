@@ -127,8 +127,11 @@ void CopyFileOver(const fs::path& source, const fs::path& target) {
     try {
         fs::copy_file(source, staged);
     } catch (const fs::filesystem_error& failure) {
-        error_code ignored;
-        fs::remove(staged, ignored);
+        // An entry that was there already under the staging name is not ours.
+        if (failure.code() != boost::system::errc::file_exists) {
+            error_code ignored;
+            fs::remove(staged, ignored);
+        }
         throw fs::filesystem_error("boost::filesystem::copy_file", source, target, failure.code());
     }
     ReplaceWithStaged(staged, target);
