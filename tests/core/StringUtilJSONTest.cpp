@@ -110,6 +110,9 @@ TEST(StringUtilJSON, InvalidTextThrowsTheParserError)
     for (const char* text : {"not json", "", "{\"a\":1,}", "// c\n{}", "[1] x"}) {
         EXPECT_THROW(StringUtil::PrettyJSONString(text), nlohmann::json::parse_error) << text;
     }
+    // The parser refuses numbers beyond double with an error of its own.
+    EXPECT_FALSE(StringUtil::IsValidJSONString("[1e400]"));
+    EXPECT_THROW(StringUtil::PrettyJSONString("[1e400]"), nlohmann::json::out_of_range);
     // Not one of the library's own exceptions: callers catch the parser's.
     try {
         StringUtil::PrettyJSONString("not json");

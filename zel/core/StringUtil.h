@@ -156,15 +156,18 @@ public:
 
     // JSON (RFC 8259, no comments) of the text up to its first zero unit.
     // Values nested deeper than 512 arrays and objects are refused, so that
-    // printing (which recurses per level) cannot exhaust the stack.
+    // printing (which recurses per level) cannot exhaust the stack, and so
+    // are numbers beyond the range of double, which the parser refuses.
+    //
     // Exactly one JSON value with nothing but white space around it; never
     // throws.
     static bool IsValidJSONString(const UTF8String& text);
     // The value printed with 4 blanks of indentation per level, members
-    // ordered by key, non-ASCII characters as UTF-8. Invalid or too deeply
-    // nested text throws nlohmann::json::parse_error, which is not derived
-    // from Zel::Exception: check with IsValidJSONString first when the text
-    // may be invalid.
+    // ordered by key, non-ASCII characters as UTF-8. Text that
+    // IsValidJSONString refuses throws the parser's own exception, not one
+    // derived from Zel::Exception: nlohmann::json::parse_error, or
+    // nlohmann::json::out_of_range for a number beyond double. Check with
+    // IsValidJSONString first when the text may be invalid.
     static UTF8String PrettyJSONString(const UTF8String& text);
     static UTF8String PrettyJSONWString(const UTF16String& text);
 

@@ -5,12 +5,17 @@
 #include <stdexcept>
 #include <string>
 
-#include <openssl/evp.h>
+// The direct SHA-1 functions are deprecated in favour of the EVP interface,
+// but EVP costs some 60 ns per call in context allocation and dispatch,
+// more than the hashing of a typical 50-byte id; every object id and change
+// key is digested, so the direct functions are worth their warning.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 
 #include "zel/core/IdSet.h"
 #include "zel/core/NumericConverter.h"
 #include "zel/core/StringUtil.h"
-#include "zel/events/GeneralException.h"
+#include "zel/model/Util.h"
 
 namespace Zel {
 
@@ -18,19 +23,7 @@ namespace {
 
 // ---- SHA-1
 
-constexpr size_t kSHA1Bytes = 20;
-
-// Fetching the algorithm costs more than hashing a short id, and every object
-// id and change key is digested: fetch once, keep it until the process ends
-// (freeing it from a static destructor could race the library's own cleanup).
-const EVP_MD* SHA1Algorithm()
-{
-    static const EVP_MD* const algorithm = [] {
-        const EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA1", nullptr);
-        return fetched ? fetched : EVP_sha1();
-    }();
-    return algorithm;
-}
+constexpr size_t kSHA1Bytes = SHA_DIGEST_LENGTH;
 
 // Two upper-case hexadecimal digits per byte value, so the digest text is
 // written with one table load per byte.
@@ -67,12 +60,12 @@ UTF8String StringUtil::AStringToSHA1(const UTF8String& text)
     if (text.IsEmpty()) {
         return UTF8String();
     }
+    // These calls only fail on a null argument.
+    SHA_CTX context;
+    SHA1_Init(&context);
+    SHA1_Update(&context, text.Value(), text.Length());
     unsigned char digest[kSHA1Bytes];
-    unsigned int digestBytes = 0;
-    if (EVP_Digest(text.Value(), text.Length(), digest, &digestBytes, SHA1Algorithm(), nullptr) != 1
-        || digestBytes != kSHA1Bytes) {
-        throw GeneralException("SHA-1 digest: the algorithm is not available");
-    }
+    SHA1_Final(digest, &context);
     char hex[2 * kSHA1Bytes];
     for (size_t i = 0; i < kSHA1Bytes; ++i) {
         std::memcpy(hex + 2 * i, &kHexPairs[2 * size_t{digest[i]}], 2);
@@ -82,7 +75,9 @@ UTF8String StringUtil::AStringToSHA1(const UTF8String& text)
 
 UTF8String StringUtil::PathToSHA1(const IdSet& path)
 {
-    return AStringToSHA1(Join(path, "-"));
+    UTF8String joined;
+    Util::ConvertPathToAString(path, joined, "-");
+    return AStringToSHA1(joined);
 }
 
 UTF8String StringUtil::ToBase64(const UTF8String& data)
