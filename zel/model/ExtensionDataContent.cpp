@@ -19,7 +19,8 @@ struct ExtensionDataContent::Record {
     UTF8String typeId;
     IdSet objectPath;
     UTF8String data;
-    UnitTypeEnum lengthUnit{};
+    UnitTypeEnum lengthUnit = kUnitType_Null;
+    Matrix3d transform;
     ObjectPathTypeEnum objectPathType{};
     std::vector<FileReference> fileReferences;
 };
@@ -86,6 +87,11 @@ ExtensionDataContent::ObjectPathTypeEnum ExtensionDataContent::ObjectPathType() 
     return m_d->objectPathType;
 }
 
+const Matrix3d& ExtensionDataContent::Transform() const
+{
+    return m_d->transform;
+}
+
 uint64_t ExtensionDataContent::FileReferenceCount() const
 {
     return m_d->fileReferences.size();
@@ -129,6 +135,16 @@ void ExtensionDataContent::SetObjectPath(const IdSet& path, ObjectPathTypeEnum p
 {
     m_d->objectPath = path;
     m_d->objectPathType = pathType;
+}
+
+void ExtensionDataContent::SetTransform(const Matrix3d& transform)
+{
+    m_d->transform = transform;
+}
+
+void ExtensionDataContent::SetTransform(Matrix3d&& transform)
+{
+    m_d->transform = std::move(transform);
 }
 
 void ExtensionDataContent::AddFileReference(const UTF16String& path, const UTF16String& resolvedPath)

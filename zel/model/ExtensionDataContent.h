@@ -10,7 +10,8 @@
 //   }
 //
 // Beside its text a payload names the objects it refers to (an object path
-// and how to read it), the length unit of its numbers and the files it
+// and how to read it), the length unit of its numbers, the transform that
+// places it and the files it
 // references, each with the path it was resolved to. A content copies deeply;
 // a moved-from content may only be destroyed or assigned to.
 #pragma once
@@ -21,7 +22,8 @@
 #include "zel/core/IdSet.h"
 #include "zel/core/ImplPtr.h"
 #include "zel/core/UTFString.h"
-#include "zel/model/UnitTypeEnumFwd.h"
+#include "zel/geometry/Matrix3d.h"
+#include "zel/geometry/UnitTypeEnum.h"
 
 namespace Zel {
 
@@ -31,7 +33,7 @@ public:
     enum ObjectPathTypeEnum : int32_t {};
 
     ExtensionDataContent();
-    // Empty object path, no file references.
+    // Empty object path, identity transform, no file references.
     ExtensionDataContent(const UTF8String& typeId, const UTF8String& data, UnitTypeEnum lengthUnit,
                          ObjectPathTypeEnum pathType);
     ExtensionDataContent(const ExtensionDataContent& other);
@@ -46,6 +48,8 @@ public:
     UnitTypeEnum LengthUnit() const;
     IdSet ObjectPath() const;
     ObjectPathTypeEnum ObjectPathType() const;
+    // Valid while the content lives and its transform is not replaced.
+    const Matrix3d& Transform() const;
 
     uint64_t FileReferenceCount() const;
     // Throws std::out_of_range("invalid vector subscript") for an index at or
@@ -59,6 +63,8 @@ public:
     void SetData(const UTF8String& data);
     void SetLengthUnit(UnitTypeEnum unit);
     void SetObjectPath(const IdSet& path, ObjectPathTypeEnum pathType);
+    void SetTransform(const Matrix3d& transform);
+    void SetTransform(Matrix3d&& transform);
     // Appends the pair, duplicates included, when path is not empty and path
     // or resolvedPath names an existing entry of the file system; otherwise
     // the content stays as it was.

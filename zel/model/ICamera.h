@@ -9,11 +9,11 @@
 #include "zel/core/Export.h"
 #include "zel/core/IsValueSpecifiedEnum.h"
 #include "zel/geometry/Position.h"
+#include "zel/geometry/UnitTypeEnum.h"
 #include "zel/geometry/UnitVector.h"
 #include "zel/model/IObject.h"
 #include "zel/model/ITransformable.h"
 #include "zel/model/IVisible.h"
-#include "zel/model/UnitTypeEnumFwd.h"
 
 namespace Zel {
 

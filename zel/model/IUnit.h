@@ -6,14 +6,14 @@
 // object that knows only its length unit overrides LengthUnit alone:
 //
 //   IsValueSpecifiedEnum LengthUnit(UnitTypeEnum& unit) const override
-//   { unit = millimetres; return kIsValueSpecified_Yes; }
+//   { unit = kUnitType_Millimeter; return kIsValueSpecified_Yes; }
 //   ...
-//   object.DisplayLengthUnit(unit);   // 1, millimetres
+//   object.DisplayLengthUnit(unit);   // 1, kUnitType_Millimeter
 #pragma once
 
 #include "zel/core/Export.h"
 #include "zel/core/IsValueSpecifiedEnum.h"
-#include "zel/model/UnitTypeEnumFwd.h"
+#include "zel/geometry/UnitTypeEnum.h"
 
 namespace Zel {
 
