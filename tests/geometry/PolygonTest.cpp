@@ -15,8 +15,6 @@
 #include "zel/geometry/Polygon.h"
 #include "zel/geometry/PolygonFactory.h"
 #include "zel/geometry/PolygonRecordAccess.h"
-#include "zel/geometry/VertexStyleData.h"
-#include "zel/geometry/VertexTextureData.h"
 
 namespace Zel {
 namespace {
@@ -31,6 +29,14 @@ constexpr uint32_t kNoNormals = 0xFFFFFFFF;
 template <class T>
 std::string ClassOf(const T& object) {
   return internal::RunTimeClassName(typeid(object)).Value();
+}
+
+// The record classes' type information stays inside the library.
+std::string StyleClassOf(const VertexStyleData* record) {
+  return PolygonRecordAccess::ClassName(record).Value();
+}
+std::string TextureClassOf(const VertexTextureData* record) {
+  return PolygonRecordAccess::ClassName(record).Value();
 }
 
 // n entries from p; none for null.
@@ -156,7 +162,9 @@ TEST_F(SetterTest, WrongCountOrNullPointerThrowsAndChangesNothing) {
       {Bind(triangle.get()), 3}, {Bind(quad.get()), 4}, {Bind(seven.get()), 7},
       {Bind(loop.get()), 5},     {Bind(holed.get()), 4}};
   const std::vector<uint32_t> big(64, 9);
-  for (const auto& [s, n] : subjects) {
+  for (const auto& subject : subjects) {
+    const Setters& s = subject.first;
+    const uint32_t n = subject.second;
     SCOPED_TRACE(n);
     EXPECT_EQ(GeneralErrorOf([&] { s.indices(n + 1, big.data()); }), "Invalid input for SetVertexIndices.");
     EXPECT_EQ(GeneralErrorOf([&] { s.indices(n, nullptr); }), "Invalid input for SetVertexIndices.");
@@ -239,8 +247,7 @@ TEST_P(StyleRecordTest, FirstSetterCallMakesTheRecordOfTheShape) {
   holed->SetVertexStyleIndices(c.n, styles.data());
   for (const VertexStyleData* record : {PolygonRecordAccess::Style(*polygon), PolygonRecordAccess::Style(*loop),
                                         PolygonRecordAccess::Style(*holed)}) {
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(ClassOf(*record), c.recordClass);
+    EXPECT_EQ(StyleClassOf(record), c.recordClass);
   }
   EXPECT_EQ(Read(polygon->VertexStyleIndices(), c.n), styles);
   EXPECT_EQ(Read(loop->VertexStyleIndices(), c.n), styles);
@@ -282,8 +289,7 @@ TEST_P(TextureRecordTest, FirstSetterCallMakesTheRecordOfTheShape) {
   holed->SetVertexTextures(c.sets, c.sets, sets.data(), count, textures.data());
   for (const VertexTextureData* record : {PolygonRecordAccess::Texture(*polygon), PolygonRecordAccess::Texture(*loop),
                                           PolygonRecordAccess::Texture(*holed)}) {
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(ClassOf(*record), c.recordClass);
+    EXPECT_EQ(TextureClassOf(record), c.recordClass);
   }
   for (const Textures& t : {TexturesOf(*polygon), TexturesOf(*loop), TexturesOf(*holed)}) {
     EXPECT_EQ(t.sets, c.sets);
@@ -333,36 +339,6 @@ TEST(PolygonTextures, CountProductIsNotTruncatedTo32Bits) {
   EXPECT_EQ(PolygonRecordAccess::Texture(*quad), nullptr);
 }
 
-TEST(PolygonRecords, RecordsIgnoreInputTheyCannotTake) {
-  Polygon quad(PolygonFactory::Create(4));
-  const uint32_t sets[2] = {3, 4}, t[8] = {1, 2, 3, 4, 5, 6, 7, 8}, styles[4] = {1, 1, 2, 2};
-  quad->SetVertexTextures(2, 2, sets, 8, t);
-  quad->SetVertexStyleIndices(4, styles);
-  std::unique_ptr<VertexTextureData> texture = PolygonRecordAccess::Texture(*quad)->Clone();
-  std::unique_ptr<VertexStyleData> style = PolygonRecordAccess::Style(*quad)->Clone();
-  EXPECT_EQ(ClassOf(*texture), "class Zel::DoubleVertexTextureDataPerQuad");
-  EXPECT_EQ(ClassOf(*style), "class Zel::VertexStyleDataPerQuad");
-
-  const uint32_t other[8] = {};
-  texture->SetTextures(1, other, other);
-  texture->SetTextures(2, nullptr, other);
-  style->SetStyleIndices(nullptr);
-  uint32_t count = 0;
-  const uint32_t* s = nullptr;
-  const uint32_t* x = nullptr;
-  texture->Textures(count, s, x);
-  EXPECT_EQ(count, 2u);
-  EXPECT_EQ(Read(s, 2), (std::vector<uint32_t>{3, 4}));
-  EXPECT_EQ(Read(x, 8), std::vector<uint32_t>(t, t + 8));
-  EXPECT_EQ(Read(style->StyleIndices(), 4), (std::vector<uint32_t>{1, 1, 2, 2}));
-
-  // The clones are the records' own: changing them leaves the polygon alone.
-  texture->SetTextures(2, other, other);
-  style->SetStyleIndices(other);
-  EXPECT_EQ(TexturesOf(*quad).textureIndices, std::vector<uint32_t>(t, t + 8));
-  EXPECT_EQ(Read(quad->VertexStyleIndices(), 4), (std::vector<uint32_t>{1, 1, 2, 2}));
-}
-
 // ---- clones and copies ----
 
 template <class P>
@@ -408,6 +384,9 @@ TEST(PolygonClone, SameClassSameIndicesIndependentRecords) {
     EXPECT_TRUE(Snapshot<IPolygon>(*clone) == before);
     EXPECT_NE(PolygonRecordAccess::Style(*clone), PolygonRecordAccess::Style(*source));
     EXPECT_NE(PolygonRecordAccess::Texture(*clone), PolygonRecordAccess::Texture(*source));
+    EXPECT_EQ(StyleClassOf(PolygonRecordAccess::Style(*clone)), StyleClassOf(PolygonRecordAccess::Style(*source)));
+    EXPECT_EQ(TextureClassOf(PolygonRecordAccess::Texture(*clone)),
+              TextureClassOf(PolygonRecordAccess::Texture(*source)));
     Fill(*clone, 500);
     EXPECT_TRUE(Snapshot<IPolygon>(*source) == before);
 

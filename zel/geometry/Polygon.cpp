@@ -2,6 +2,10 @@
 // the editable polygon classes.
 #include "zel/geometry/Polygon.h"
 
+#include <typeinfo>
+
+#include "zel/core/RunTimeClassName.h"
+#include "zel/geometry/PolygonRecordAccess.h"
 #include "zel/geometry/VertexStyleData.h"
 #include "zel/geometry/VertexTextureData.h"
 
@@ -58,6 +62,14 @@ PolygonRecords& PolygonRecords::operator=(const PolygonRecords& other) {
 }
 
 PolygonRecords::~PolygonRecords() = default;
+
+UTF8String PolygonRecordAccess::ClassName(const VertexStyleData* record) {
+  return record ? RunTimeClassName(typeid(*record)) : UTF8String();
+}
+
+UTF8String PolygonRecordAccess::ClassName(const VertexTextureData* record) {
+  return record ? RunTimeClassName(typeid(*record)) : UTF8String();
+}
 
 }  // namespace internal
 

@@ -127,7 +127,7 @@ struct PolygonRecords {
   std::unique_ptr<VertexTextureData> texture;
 };
 
-struct PolygonRecordAccess;
+struct ZEL_API PolygonRecordAccess;
 
 }  // namespace internal
 
