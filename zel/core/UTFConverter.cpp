@@ -10,6 +10,9 @@
 // unchanged, so they never alter a result.
 #include "zel/core/UTFConverter.h"
 
+#include "zel/core/UTFBounds.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -86,33 +89,37 @@ struct CountSink {
 // Stores output units in turn.
 template <class Out>
 struct StoreSink {
+    // A bumped pointer rather than base + count: stores through char* may
+    // alias anything, and a count kept in memory would be reloaded and
+    // stored again after every byte.
     Out* out;
-    size_t units = 0;
+    Out* cur = out;
     static Out Value();
-    void Put(Out u) { out[units++] = u; }
+    size_t Units() const { return static_cast<size_t>(cur - out); }
+    void Put(Out u) { *cur++ = u; }
     template <class In>
     void PutAsciiBlock(const In* s)
     {
-        Out* d = out + units;
+        Out* d = cur;
 #if defined(__SSE2__)
         if constexpr (sizeof(In) == 1 && sizeof(Out) == 2) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi8(v, _mm_setzero_si128()));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 8), _mm_unpackhi_epi8(v, _mm_setzero_si128()));
-            units += kAsciiBlock;
+            cur += kAsciiBlock;
             return;
         } else if constexpr (sizeof(In) == 2 && sizeof(Out) == 1) {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 8));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(a, b));
-            units += kAsciiBlock;
+            cur += kAsciiBlock;
             return;
         }
 #endif
         for (size_t k = 0; k < kAsciiBlock; ++k) {
             d[k] = static_cast<Out>(s[k]);
         }
-        units += kAsciiBlock;
+        cur += kAsciiBlock;
     }
 };
 
@@ -253,15 +260,30 @@ bool ReadUTF16(const char16_t* s, size_t n, size_t& i, uint32_t& v)
 }
 
 template <class Sink>
-void DecodeUTF16ToUTF8(const char16_t* s, size_t n, Sink& sink)
+void DecodeUTF16ToUTF8(const char16_t* s, size_t n, Sink& result)
 {
+    // A local copy of the sink lives in registers; byte stores through the
+    // caller's sink could alias its own pointer and force a reload per byte.
+    Sink sink = result;
     size_t i = 0;
+    size_t asciiRun = 0;
     while (i < n) {
         const uint32_t u = s[i];
         if (u < 0x80) {
-            PutAsciiRun(s, n, i, sink);
+            // Mixed text has short ASCII runs, taken unit by unit; a run
+            // that has lasted a block's length switches to whole blocks.
+            sink.Put(static_cast<char>(u));
+            ++i;
+            if (++asciiRun >= kAsciiBlock) {
+                while (n - i >= kAsciiBlock && IsAsciiBlock(s + i)) {
+                    sink.PutAsciiBlock(s + i);
+                    i += kAsciiBlock;
+                }
+                asciiRun = 0;
+            }
             continue;
         }
+        asciiRun = 0;
         if (u < 0x800) {
             sink.Put(static_cast<char>(0xC0 | (u >> 6)));
             sink.Put(static_cast<char>(0x80 | (u & 0x3F)));
@@ -277,11 +299,12 @@ void DecodeUTF16ToUTF8(const char16_t* s, size_t n, Sink& sink)
         }
         uint32_t v;
         if (!ReadUTF16(s, n, i, v)) {
-            return;
+            break;
         }
         // A high surrogate with any next unit gives 0x2400 to 0x111FFF.
         EncodeUTF8(v, v < 0x800 ? 2 : v < 0x10000 ? 3 : 4, sink);
     }
+    result = sink;
 }
 
 template <class Sink>
@@ -306,13 +329,12 @@ void EncodeUTF32ToUTF16(const unsigned int* s, size_t n, Sink& sink)
 }
 
 // Runs a decoder whose output the caller's capacity may not hold. When the
-// capacity holds the worst case (plus terminator) the decoder writes at once;
-// otherwise it measures first and, when the result and terminator do not fit,
-// returns 0 with nothing written, so that a short buffer never looks like a
-// successful (silently cut) conversion.
-template <class Out, class In, class Decode>
-size_t Convert(const In* source, size_t units, Out* output, size_t capacity, size_t worstUnitsPerInput,
-               Decode decode)
+// capacity holds an upper bound of the result (plus terminator) the decoder
+// writes at once; otherwise it measures first and, when the result and
+// terminator do not fit, returns 0 with nothing written, so that a short
+// buffer never looks like a successful (silently cut) conversion.
+template <size_t worstPerUnit, class Out, class In, class Bound, class Decode>
+size_t Convert(const In* source, size_t units, Out* output, size_t capacity, Bound bound, Decode decode)
 {
     if (source == nullptr) {
         units = 0;
@@ -326,7 +348,8 @@ size_t Convert(const In* source, size_t units, Out* output, size_t capacity, siz
     if (capacityUnits == 0) {
         return 0;
     }
-    if ((capacityUnits - 1) / worstUnitsPerInput < units) {
+    const bool worstFits = units <= (capacityUnits - 1) / worstPerUnit;
+    if (!worstFits && bound(source, units) > capacityUnits - 1) {
         CountSink<Out> counter;
         decode(source, units, counter);
         if (counter.units > capacityUnits - 1) {
@@ -335,41 +358,94 @@ size_t Convert(const In* source, size_t units, Out* output, size_t capacity, siz
     }
     StoreSink<Out> store{output};
     decode(source, units, store);
-    output[store.units] = Out(0);
-    return store.units * sizeof(Out);
+    output[store.Units()] = Out(0);
+    return store.Units() * sizeof(Out);
 }
+
+// No bound tighter than the worst case.
+constexpr auto kWorstCase = [](const auto*, size_t) { return SIZE_MAX; };
 
 }  // namespace
 
+namespace internal {
+
+size_t UTF8BoundOfUTF16(const char16_t* s, size_t n)
+{
+    if (s == nullptr) {
+        return 0;
+    }
+    size_t bytes = 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Eight units at a time: each lane counts -1 for a unit below 0x80 and
+    // -1 for one below 0x800, so 3 - (its two marks) is its bound. Lanes are
+    // folded into the total before they could overflow.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i above7F = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i above7FF = _mm_set1_epi16(static_cast<short>(0xF800));
+    while (n - i >= 8) {
+        const size_t blocks = std::min<size_t>((n - i) / 8, 16383);
+        __m128i marks = zero;
+        for (size_t k = 0; k < blocks; ++k, i += 8) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            marks = _mm_add_epi16(marks, _mm_cmpeq_epi16(_mm_and_si128(x, above7F), zero));
+            marks = _mm_add_epi16(marks, _mm_cmpeq_epi16(_mm_and_si128(x, above7FF), zero));
+        }
+        // Each lane holds minus its count (at most 2 * 16383): widen and sum.
+        const __m128i counts = _mm_sub_epi16(zero, marks);
+        const __m128i wide = _mm_add_epi32(_mm_unpacklo_epi16(counts, zero), _mm_unpackhi_epi16(counts, zero));
+        alignas(16) uint32_t lanes[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), wide);
+        bytes += 3 * 8 * blocks - (size_t{lanes[0]} + lanes[1] + lanes[2] + lanes[3]);
+    }
+#endif
+    for (; i < n; ++i) {
+        bytes += 1 + (s[i] >= 0x80) + (s[i] >= 0x800);
+    }
+    return bytes;
+}
+
+size_t ConvertUTF16ToUTF8WithinBound(const char16_t* source, size_t units, char* output)
+{
+    StoreSink<char> store{output};
+    DecodeUTF16ToUTF8(source, units, store);
+    output[store.Units()] = '\0';
+    return store.Units();
+}
+
+}  // namespace internal
+
 size_t ConvertUTF8ToUTF32(const char* source, size_t sourceBytes, unsigned int* output, size_t capacity)
 {
-    return Convert(reinterpret_cast<const unsigned char*>(source), sourceBytes, output, capacity, 1,
+    return Convert<1>(reinterpret_cast<const unsigned char*>(source), sourceBytes, output, capacity, kWorstCase,
                    [](const unsigned char* s, size_t n, auto& sink) { DecodeUTF8ToUTF32(s, n, sink); });
 }
 
 size_t ConvertUTF8ToUTF16(const char* source, size_t sourceBytes, char16_t* output, size_t capacity)
 {
     // At most one unit per input byte: a four-byte sequence gives two units.
-    return Convert(reinterpret_cast<const unsigned char*>(source), sourceBytes, output, capacity, 1,
+    return Convert<1>(reinterpret_cast<const unsigned char*>(source), sourceBytes, output, capacity, kWorstCase,
                    [](const unsigned char* s, size_t n, auto& sink) { DecodeUTF8ToUTF16(s, n, sink); });
 }
 
 size_t ConvertUTF16ToUTF8(const char16_t* source, size_t sourceBytes, char* output, size_t capacity)
 {
-    // A unit on its own gives at most three bytes; a pair gives four.
-    return Convert(source, sourceBytes / 2, output, capacity, 3,
+    // A unit on its own gives at most three bytes; a pair gives four. The
+    // per-unit bound is one cheap pass, so a caller that sized its buffer by
+    // it (as the string classes do) is written in one decoding pass.
+    return Convert<3>(source, sourceBytes / 2, output, capacity, internal::UTF8BoundOfUTF16,
                    [](const char16_t* s, size_t n, auto& sink) { DecodeUTF16ToUTF8(s, n, sink); });
 }
 
 size_t ConvertUTF16ToUTF32(const char16_t* source, size_t sourceBytes, unsigned int* output, size_t capacity)
 {
-    return Convert(source, sourceBytes / 2, output, capacity, 1,
+    return Convert<1>(source, sourceBytes / 2, output, capacity, kWorstCase,
                    [](const char16_t* s, size_t n, auto& sink) { DecodeUTF16ToUTF32(s, n, sink); });
 }
 
 size_t ConvertUTF32ToUTF16(const unsigned int* source, size_t sourceBytes, char16_t* output, size_t capacity)
 {
-    return Convert(source, sourceBytes / 4, output, capacity, 2,
+    return Convert<2>(source, sourceBytes / 4, output, capacity, kWorstCase,
                    [](const unsigned int* s, size_t n, auto& sink) { EncodeUTF32ToUTF16(s, n, sink); });
 }
 
@@ -391,12 +467,12 @@ size_t ConvertUTF32ToUTF8(const unsigned int* source, size_t sourceBytes, char* 
     StoreSink<char> store{output};
     for (size_t i = 0; i < n && source[i] != 0; ++i) {
         const unsigned bytes = UTF8Bytes(source[i]);
-        if (bytes < capacity - store.units) {
+        if (bytes < capacity - store.Units()) {
             EncodeUTF8(source[i], bytes, store);
         }
     }
-    output[store.units] = '\0';
-    return store.units;
+    output[store.Units()] = '\0';
+    return store.Units();
 }
 
 }  // namespace Zel

@@ -26,6 +26,7 @@
 
 #include "zel/core/SafeString.h"
 #include "zel/core/StringUtil.h"
+#include "zel/core/UTFBounds.h"
 #include "zel/core/UTFConverter.h"
 
 namespace Zel {
@@ -763,10 +764,6 @@ constexpr size_t kUTF32ToUTF16Stack = 4096;  // units; sources under 2,048 code 
 constexpr size_t kUTF16ToUTF8Stack = 2048;   // bytes; sources under 512 units
 }  // namespace
 
-namespace {
-size_t UTF8BoundOfUTF16(const char16_t* s, size_t n);
-}  // namespace
-
 // ---- UTF8String -------------------------------------------------------------
 
 UTF8String::UTF8String(const UTF16String& text) : _buffer(nullptr), _debugValue(nullptr) { _set(text); }
@@ -784,24 +781,15 @@ UTF8String::UTF8String(const char* text, bool check) : _buffer(nullptr), _debugV
     _set(StringUtil::MultiByteStringToWString(text, UTF8String(localeName.c_str())));
 }
 
-namespace {
-// An upper bound of the UTF-8 size of UTF-16 units: 1, 2 or 3 bytes by the
-// unit's value (a surrogate pair, 4 bytes, is bounded by 3 + 3). A single
-// branch-free pass, far tighter than 3 bytes per unit for mostly ASCII text.
-size_t UTF8BoundOfUTF16(const char16_t* s, size_t n)
-{
-    size_t bytes = 0;
-    for (size_t i = 0; i < n; ++i) {
-        bytes += 1 + (s[i] >= 0x80) + (s[i] >= 0x800);
-    }
-    return bytes;
-}
-}  // namespace
-
 void UTF8String::_set(const UTF16String& text)
 {
-    Buffer* fresh = UTF8StringOps::Convert<kUTF16ToUTF8Stack>(text.Value(), text.Length(), 3, 512,
-                                                             ConvertUTF16ToUTF8, UTF8BoundOfUTF16);
+    // Both the stack temporary and the heap block hold the bound of the
+    // result, so the conversion writes without measuring again.
+    const auto convert = [](const char16_t* source, size_t sourceBytes, char* output, size_t) {
+        return internal::ConvertUTF16ToUTF8WithinBound(source, sourceBytes / 2, output);
+    };
+    Buffer* fresh = UTF8StringOps::Convert<kUTF16ToUTF8Stack>(text.Value(), text.Length(), 3, 512, convert,
+                                                             internal::UTF8BoundOfUTF16);
     UTF8StringOps::Free(_buffer);
     _buffer = fresh;
     _updateDebugValue();
