@@ -20,7 +20,11 @@
 
 namespace Zel {
 
+class IWorkPlane;
+class Matrix3d;
 class Position;
+class Transf;
+class UnitVector;
 class Vector;
 
 class ZEL_API MathUtil {
@@ -73,6 +77,49 @@ class ZEL_API MathUtil {
   // The angle between a and b in radians, 0 to pi; 0 when both the sine and
   // the cosine terms are below kZEROTOLERANCE.
   static double VectorAngle(const Vector& a, const Vector& b);
+
+  // The circle through three points: its center, its radius and the
+  // right-hand normal of p1, p2, p3 in that order. False, with the outputs
+  // left as they were, when two points coincide or the three are collinear.
+  static bool Circle3Point(const Position& p1, const Position& p2, const Position& p3, Position& center,
+                           UnitVector& normal, double& radius);
+  // The arc from start through mid to end, as a center, a normal (the
+  // right-hand normal of the three points, about which the arc turns), a
+  // reference direction from the center to start (its length is the radius)
+  // and the angles of the three points about the normal from it: startAngle
+  // 0, then 0 < midAngle < endAngle < 2 pi. False, with the outputs left as
+  // they were, when two points coincide within 1e-10 or the three are
+  // collinear.
+  static bool ToGeometricArcData(const Position& start, const Position& mid, const Position& end,
+                                 Position& center, UnitVector& normal, Vector& refDir, double& startAngle,
+                                 double& midAngle, double& endAngle);
+  // Turns b, in the plane of a and b, until it is perpendicular to a. False,
+  // with b unchanged, when either is null or they are (anti)parallel within
+  // 1e-10; b is left as it is when already perpendicular within 1e-10.
+  static bool OrthogonalizeVectors(const UnitVector& a, UnitVector& b);
+
+  // Operations on interface transforms. A null Matrix3d, and one that holds
+  // no transform, count as the identity.
+  //
+  // Transf::SameTransform on the two held transforms.
+  static bool SameTransform(const Matrix3d& a, const Matrix3d& b, double tol);
+  // The uniform scaling of m; 1.0 for the identity.
+  static double MatrixScale(const Matrix3d* m);
+  // value times MatrixScale(m).
+  static void ScaleDouble(const Matrix3d* m, double& value);
+  // Replace three doubles in place by the point (with the translation) or the
+  // vector (without it) that m maps them to; a null array is ignored.
+  static void TransformPosition(const Matrix3d* m, double* point);
+  static void TransformVector(const Matrix3d* m, double* vector);
+
+  // The placement of a work plane: the transform from the plane's local frame
+  // (x along its reference direction, z along its normal) to world
+  // coordinates. A plane without a reference direction takes x from the world
+  // axis least aligned with its normal when useDefaultDirection is true, and
+  // is refused otherwise. False, with out left as it was, for a null plane or
+  // one whose origin, normal or reference make no frame (a null or
+  // non-finite vector, a reference along the normal).
+  static bool PlaneTransformation(Transf& out, const IWorkPlane* plane, bool useDefaultDirection);
 };
 
 namespace internal {

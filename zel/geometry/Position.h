@@ -19,6 +19,9 @@
 
 namespace Zel {
 
+class Matrix;
+class Transf;
+
 // A point in space. The 3d coincidence test is MathUtil::SamePoint.
 class ZEL_API Position {
  public:
@@ -65,6 +68,10 @@ class ZEL_API Position {
     m_xyz[2] -= v.Z();
     return *this;
   }
+  // this * m, the row vector times the matrix (inline in Matrix.h).
+  inline Position& operator*=(const Matrix& m) noexcept;
+  // (this * A) * s + t (inline in Transf.h).
+  inline Position& operator*=(const Transf& t) noexcept;
 
  private:
   double m_xyz[3];

@@ -1,0 +1,54 @@
+// Objects made in another shared object (a plug-in stand-in) are cast, typed
+// and visited here as objects of the library's kinds, and the module casts
+// objects made here: the kinds' type information is the library's, once.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "tests/model/modules/ForeignObjects.h"
+#include "tests/support/ObjectDoubles.h"
+#include "tests/support/RecordingObjectVisitor.h"
+
+namespace Zel::test {
+namespace {
+
+struct ModuleDeleter {
+    void operator()(IObject* object) const { ZelTestModule::DestroyInModule(object); }
+};
+
+TEST(CrossModuleCast, ModuleObjectIsAKindHere)
+{
+    std::unique_ptr<IObject, ModuleDeleter> object(ZelTestModule::MakeBodyInModule());
+    ASSERT_NE(object, nullptr);
+
+    auto* body = dynamic_cast<IBrep*>(object.get());
+    ASSERT_NE(body, nullptr);
+    EXPECT_NE(dynamic_cast<IPSBrep*>(object.get()), nullptr);
+    EXPECT_NE(dynamic_cast<IGeometry*>(object.get()), nullptr);
+    // Cross-casts to the mix-ins.
+    EXPECT_NE(dynamic_cast<ISubEntityStyles*>(object.get()), nullptr);
+    EXPECT_NE(dynamic_cast<ISubObjectPersistentIds*>(object.get()), nullptr);
+    EXPECT_NE(dynamic_cast<IUnit*>(object.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<ICurve*>(object.get()), nullptr);
+
+    EXPECT_EQ(ZelTestModule::BrepTypeInModule(), typeid(IBrep));
+    EXPECT_TRUE(object->IsThreadSafe());
+    EXPECT_EQ(object->Id(), UTF8String("module-body"));
+
+    RecordingObjectVisitor visitor;
+    object->AcceptVisitor(&visitor);
+    ASSERT_EQ(visitor.Calls().size(), 1u);
+    EXPECT_STREQ(visitor.Calls()[0].kind, "IBrep");
+    EXPECT_EQ(visitor.Calls()[0].object, static_cast<const void*>(body));
+}
+
+TEST(CrossModuleCast, ModuleCastsObjectsMadeHere)
+{
+    WorkPlaneDouble plane;
+    WorkAxisDouble axis;
+    EXPECT_TRUE(ZelTestModule::IsWorkPlaneInModule(&plane));
+    EXPECT_FALSE(ZelTestModule::IsWorkPlaneInModule(&axis));
+}
+
+}  // namespace
+}  // namespace Zel::test

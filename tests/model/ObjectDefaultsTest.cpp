@@ -1,0 +1,227 @@
+// The defaults of the object root, the mix-ins and IGeometry: every optional
+// query answers "not specified" and leaves its out-parameters as the caller
+// passed them.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ObjectDoubles.h"
+#include "zel/geometry/UnitTypeEnum.h"
+#include "zel/model/ExtensionDataContent.h"
+
+namespace Zel::test {
+namespace {
+
+IdSet Ids(std::initializer_list<const char*> ids)
+{
+    IdSet set;
+    for (const char* id : ids) {
+        set.AddWithoutUniquenessCheck(id);
+    }
+    return set;
+}
+
+TEST(ObjectDefaults, EveryKindKeepsTheRootDefaults)
+{
+    for (KindDouble& entry : MakeOneDoublePerKind()) {
+        SCOPED_TRACE(entry.kind);
+        const IObject& object = *entry.object;
+
+        EXPECT_FALSE(object.IsThreadSafe());
+
+        ExtensionDataContent content;
+        content.SetTypeId("before");
+        content.SetData("payload");
+        EXPECT_EQ(object.ExtensionDataByTypeId("type", content), kIsValueSpecified_No);
+        EXPECT_EQ(content.TypeId(), UTF8String("before"));
+        EXPECT_EQ(content.Data(), UTF8String("payload"));
+
+        UTF8String text("untouched");
+        EXPECT_EQ(object.ExtensionDataChangeKeyByTypeId("type", kSnapshotVersion_5, text),
+                  kIsValueSpecified_No);
+        EXPECT_EQ(object.ChangeKey(kSnapshotVersion_5, text), kIsValueSpecified_No);
+        EXPECT_EQ(object.VersionPersistentId(text), kIsValueSpecified_No);
+        EXPECT_EQ(text, UTF8String("untouched"));
+
+        EXPECT_TRUE(object.PropertyIds().IsEmpty());
+        EXPECT_TRUE(object.Properties().IsEmpty());
+        EXPECT_EQ(object.DomainData(), nullptr);
+
+        IdSet channels = Ids({"kept"});
+        EXPECT_EQ(object.KeyframeAnimationChannels(channels), kIsValueSpecified_No);
+        EXPECT_EQ(channels, Ids({"kept"}));
+    }
+}
+
+TEST(ObjectDefaults, OnlyThePSBrepIsThreadSafe)
+{
+    PSBrepDouble body;
+    EXPECT_TRUE(body.IsThreadSafe());
+    EXPECT_TRUE(static_cast<const IObject&>(body).IsThreadSafe());
+    EXPECT_FALSE(BrepDouble().IsThreadSafe());
+}
+
+// The twelve geometric kinds are exactly those that are an IGeometry, and
+// each keeps its defaults.
+TEST(ObjectDefaults, GeometryDefaults)
+{
+    const std::set<std::string> geometric = {
+        "IExtensionGeometry", "IPointCloud", "IPolygonMesh", "ICoordSys", "IWorkPlane", "IWorkAxis",
+        "IWorkPoint",         "ISketch",     "ICurve",       "IPoint",    "IGeometricSet", "IBrep"};
+    int found = 0;
+    for (KindDouble& entry : MakeOneDoublePerKind()) {
+        SCOPED_TRACE(entry.kind);
+        const auto* geometry = dynamic_cast<const IGeometry*>(entry.object.get());
+        EXPECT_EQ(geometry != nullptr, geometric.count(entry.kind) == 1);
+        if (geometry == nullptr) {
+            continue;
+        }
+        ++found;
+        EXPECT_EQ(geometry->Transform(), nullptr);
+        EXPECT_TRUE(geometry->IsVisible());
+        EXPECT_TRUE(geometry->IsNetVisible());
+        EXPECT_TRUE(geometry->Styles().IsEmpty());
+        EXPECT_TRUE(geometry->NetStyles().IsEmpty());
+        EXPECT_TRUE(geometry->Materials().IsEmpty());
+
+        UnitTypeEnum unit = kUnitType_Inch;
+        EXPECT_EQ(geometry->LengthUnit(unit), kIsValueSpecified_No);
+        EXPECT_EQ(geometry->DisplayAngleUnit(unit), kIsValueSpecified_No);
+        EXPECT_EQ(geometry->DisplayLengthUnit(unit), kIsValueSpecified_No);
+        EXPECT_EQ(unit, kUnitType_Inch);
+    }
+    EXPECT_EQ(found, 12);
+}
+
+// DisplayLengthUnit answers what the object's own LengthUnit answers.
+TEST(ObjectDefaults, DisplayLengthUnitFollowsLengthUnit)
+{
+    class MillimetreBody : public BrepDouble {
+    public:
+        IsValueSpecifiedEnum LengthUnit(UnitTypeEnum& unit) const override
+        {
+            unit = kUnitType_Millimeter;
+            return kIsValueSpecified_Yes;
+        }
+    };
+    MillimetreBody body;
+    const IUnit& units = body;
+    UnitTypeEnum unit = kUnitType_Null;
+    EXPECT_EQ(units.DisplayLengthUnit(unit), kIsValueSpecified_Yes);
+    EXPECT_EQ(unit, kUnitType_Millimeter);
+
+    unit = kUnitType_Foot;
+    EXPECT_EQ(units.DisplayAngleUnit(unit), kIsValueSpecified_No);
+    EXPECT_EQ(unit, kUnitType_Foot);
+
+    // The other unit-carrying kinds forward the same way.
+    InstanceDouble instance;
+    unit = kUnitType_Foot;
+    EXPECT_EQ(instance.DisplayLengthUnit(unit), kIsValueSpecified_No);
+    EXPECT_EQ(unit, kUnitType_Foot);
+}
+
+TEST(ObjectDefaults, MixinDefaults)
+{
+    FileDouble file;
+    AssemblyDouble assembly;
+    PartDouble part;
+    for (const IAttributeSets* sets : {static_cast<const IAttributeSets*>(&file),
+                                       static_cast<const IAttributeSets*>(&assembly),
+                                       static_cast<const IAttributeSets*>(&part)}) {
+        EXPECT_TRUE(sets->StyleSet().IsEmpty());
+        EXPECT_TRUE(sets->TextureSet().IsEmpty());
+        EXPECT_TRUE(sets->LayerSet().IsEmpty());
+        EXPECT_TRUE(sets->GroupSet().IsEmpty());
+        EXPECT_TRUE(sets->LODSet().IsEmpty());
+        EXPECT_TRUE(sets->AnimationSet().IsEmpty());
+        EXPECT_TRUE(sets->CameraSet().IsEmpty());
+        EXPECT_TRUE(sets->ViewSet().IsEmpty());
+        EXPECT_TRUE(sets->MaterialSet().IsEmpty());
+        EXPECT_TRUE(sets->LightSet().IsEmpty());
+    }
+
+    BrepDouble body;
+    CurveDouble curve;
+    EXPECT_EQ(body.StylesMap(), nullptr);
+    EXPECT_EQ(body.PersistentIDsMap(), nullptr);
+    EXPECT_EQ(curve.StylesMap(), nullptr);
+}
+
+TEST(ObjectDefaults, KindDefaults)
+{
+    EXPECT_EQ(BrepDouble().BrepType_ex(), IBrep::kBrepType_Unspecified);
+
+    bool flag = true;
+    EXPECT_EQ(CurveDouble().IsGraphicPMI_ex(flag), kIsValueSpecified_No);
+    EXPECT_EQ(PointDouble().IsGraphicPMI_ex(flag), kIsValueSpecified_No);
+    EXPECT_TRUE(flag);
+
+    WorkPlaneDouble plane;
+    double v[6] = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(plane.IWorkPlane::Reference(v[0], v[1], v[2]), kIsValueSpecified_No);
+    EXPECT_EQ(plane.DisplayRange(v[0], v[1], v[2], v[3], v[4], v[5]), kIsValueSpecified_No);
+    EXPECT_EQ(v[0], 1);
+    EXPECT_EQ(v[5], 6);
+
+    AssemblyDouble assembly;
+    EXPECT_EQ(assembly.NumberOfOverridingVisibilities(), 0u);
+    EXPECT_EQ(assembly.NumberOfOverridingStyles(), 0u);
+    EXPECT_EQ(assembly.NumberOfOverridingTransformation(), 0u);
+    IdSet path = Ids({"p"});
+    bool visible = false;
+    assembly.OverridingVisibility(0, path, visible);
+    EXPECT_FALSE(visible);
+    EXPECT_EQ(path, Ids({"p"}));
+    EXPECT_FALSE(assembly.IsSingleUnderRoot_ex());
+    UTF8String config("kept");
+    EXPECT_EQ(assembly.DefaultConfigId(config), kIsValueSpecified_No);
+    EXPECT_EQ(config, UTF8String("kept"));
+    EXPECT_TRUE(assembly.ConfigSet().IsEmpty());
+
+    ViewDouble view;
+    EXPECT_TRUE(view.IsVisible());
+    EXPECT_TRUE(view.IsVisibleAt(3));
+    EXPECT_TRUE(view.TransformAt(3).IsIdentity());
+    EXPECT_TRUE(view.StyleAt(3).IsEmpty());
+    EXPECT_TRUE(view.Cameras().IsEmpty());
+    UnitTypeEnum unit = kUnitType_Inch;
+    EXPECT_EQ(view.MemberTransformUnit(unit), kIsValueSpecified_No);
+    EXPECT_EQ(unit, kUnitType_Inch);
+
+    CameraDouble camera;
+    EXPECT_TRUE(camera.IsVisible());
+    EXPECT_EQ(camera.Transform(), nullptr);
+    double value = 7.0;
+    EXPECT_EQ(camera.ViewAngle(value), kIsValueSpecified_No);
+    EXPECT_EQ(camera.ShutterCloseTime(value), kIsValueSpecified_No);
+    EXPECT_EQ(value, 7.0);
+
+    MaterialDouble material;
+    const IMaterialData* data = nullptr;
+    EXPECT_EQ(material.MaterialData(data), kIsValueSpecified_No);
+    EXPECT_TRUE(material.Styles().IsEmpty());
+
+    MaterialTextureDouble texture;
+    double u = 1.0, w = 2.0;
+    EXPECT_EQ(texture.TextureScale(u, w), kIsValueSpecified_No);
+    EXPECT_EQ(u, 1.0);
+    EXPECT_EQ(w, 2.0);
+    UTF16String name(u"kept");
+    EXPECT_EQ(texture.ProceduralName(name), kIsValueSpecified_No);
+    EXPECT_EQ(name, UTF16String(u"kept"));
+
+    RenderStyleDouble style;
+    EXPECT_EQ(style.Transparency(value), kIsValueSpecified_No);
+    EXPECT_EQ(value, 7.0);
+
+    EXPECT_EQ(LightDouble().ColorTemperature(value), kIsValueSpecified_No);
+    EXPECT_EQ(AnimationDouble().DefaultFrame(value), kIsValueSpecified_No);
+    EXPECT_EQ(value, 7.0);
+    EXPECT_TRUE(GeometricSetDouble().IsVisible());
+    EXPECT_TRUE(ExtensionGeometryDouble().Styles().IsEmpty());
+}
+
+}  // namespace
+}  // namespace Zel::test

@@ -1,0 +1,35 @@
+#include "tests/model/modules/ForeignObjects.h"
+
+#include "tests/support/ObjectDoubles.h"
+
+namespace ZelTestModule {
+namespace {
+
+class ModuleBody : public Zel::test::PSBrepDouble {
+public:
+    ModuleBody() : PSBrepDouble("module-body", u"Module body") {}
+};
+
+}  // namespace
+
+Zel::IObject* MakeBodyInModule()
+{
+    return new ModuleBody();
+}
+
+void DestroyInModule(Zel::IObject* object)
+{
+    delete object;
+}
+
+bool IsWorkPlaneInModule(Zel::IObject* object)
+{
+    return dynamic_cast<Zel::IWorkPlane*>(object) != nullptr;
+}
+
+const std::type_info& BrepTypeInModule()
+{
+    return typeid(Zel::IBrep);
+}
+
+}  // namespace ZelTestModule

@@ -1,0 +1,27 @@
+// A plug-in stand-in, built as a shared object of its own: it makes objects
+// of its own classes derived from the object kinds, and casts objects made by
+// the test program, so that type information is shown to be shared.
+#pragma once
+
+#include <typeinfo>
+
+#define ZEL_TEST_MODULE_API __attribute__((visibility("default")))
+
+namespace Zel {
+class IObject;
+}
+
+namespace ZelTestModule {
+
+// A body of the module's own class (derived from IPSBrep), id "module-body";
+// released with DestroyInModule.
+ZEL_TEST_MODULE_API Zel::IObject* MakeBodyInModule();
+ZEL_TEST_MODULE_API void DestroyInModule(Zel::IObject* object);
+
+// Whether the module's dynamic_cast finds an IWorkPlane in the object.
+ZEL_TEST_MODULE_API bool IsWorkPlaneInModule(Zel::IObject* object);
+
+// typeid(Zel::IBrep) as the module sees it.
+ZEL_TEST_MODULE_API const std::type_info& BrepTypeInModule();
+
+}  // namespace ZelTestModule

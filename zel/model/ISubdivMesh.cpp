@@ -1,0 +1,7 @@
+#include "zel/model/ISubdivMesh.h"
+
+namespace Zel {
+
+ISubdivMesh::~ISubdivMesh() = default;
+
+}  // namespace Zel

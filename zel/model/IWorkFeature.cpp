@@ -1,0 +1,7 @@
+#include "zel/model/IWorkFeature.h"
+
+namespace Zel {
+
+IWorkFeature::~IWorkFeature() = default;
+
+}  // namespace Zel
