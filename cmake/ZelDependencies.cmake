@@ -9,6 +9,7 @@ find_package(nlohmann_json 3.9 REQUIRED)
 find_package(RapidJSON REQUIRED)
 find_package(TBB REQUIRED)
 find_package(XercesC 3.2 REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 
 set(ZEL_PRIVATE_LIBRARIES
   Threads::Threads
@@ -17,4 +18,5 @@ set(ZEL_PRIVATE_LIBRARIES
   nlohmann_json::nlohmann_json
   TBB::tbb
   XercesC::XercesC
+  OpenSSL::Crypto
   ${VTK_LIBRARIES})

@@ -123,6 +123,98 @@ public:
     // unnamed value), formatted with a format holding one "%s"; the empty
     // text when the format is not that or the output exceeds 510 characters.
     static UTF8String FromDataReturnType(DataReturnCodeEnum code, const UTF8String& format);
+
+    // ---- Digests, Base64, JSON and path text
+    //
+    // SHA-1 digests as 40 upper-case hexadecimal digits over every Length()
+    // byte of the text (embedded zeros included); the empty text digests to
+    // the empty text, not to the digest of zero bytes:
+    //
+    //   StringUtil::AStringToSHA1("abc");   // "A9993E364706816ABA3E25717850C26C9CD0D89D"
+    //
+    // Object-id and change-key digests are stored, so neither the digest nor
+    // the "-" that joins the ids of a path may ever change.
+    static UTF8String AStringToSHA1(const UTF8String& text);
+    static UTF8String PathToSHA1(const IdSet& path);
+
+    // Base64 of RFC 4648 section 4 in one line, with "=" padding. The
+    // UTF8String overload encodes all Length() bytes; a null `data` encodes
+    // as the empty text.
+    static UTF8String ToBase64(const UTF8String& data);
+    static UTF8String ToBase64(const void* data, uint64_t size);
+    // Lenient decoding of text up to its first zero byte: decoding stops at
+    // the first "=" or character outside the alphabet and ignores the rest;
+    // a final group of 2 or 3 characters gives 1 or 2 bytes, a single
+    // leftover character nothing. The result holds the raw bytes (zeros
+    // included; not necessarily UTF-8):
+    //
+    //   FromBase64("Zm9vYg");         // "foob"
+    //   FromBase64("Zm9v\nYmFy");     // "foo"
+    //
+    // Throws NumericConverterException for a text longer than INT32_MAX.
+    static UTF8String FromBase64(const UTF8String& text);
+
+    // JSON (RFC 8259, no comments) of the text up to its first zero unit.
+    // Values nested deeper than 512 arrays and objects are refused, so that
+    // printing (which recurses per level) cannot exhaust the stack, and so
+    // are numbers beyond the range of double, which the parser refuses.
+    //
+    // Exactly one JSON value with nothing but white space around it; never
+    // throws.
+    static bool IsValidJSONString(const UTF8String& text);
+    // The value printed with 4 blanks of indentation per level, members
+    // ordered by key, non-ASCII characters as UTF-8. Text that
+    // IsValidJSONString refuses throws the parser's own exception, not one
+    // derived from Zel::Exception: nlohmann::json::parse_error, or
+    // nlohmann::json::out_of_range for a number beyond double. Check with
+    // IsValidJSONString first when the text may be invalid.
+    static UTF8String PrettyJSONString(const UTF8String& text);
+    static UTF8String PrettyJSONWString(const UTF16String& text);
+
+    // Lexical path operations on texts up to their first zero unit; nothing
+    // here but FileSize touches the file system. '/' and '\' both separate
+    // elements, and the Windows root forms of paths that come from Windows
+    // files are recognised: a drive ("C:") or network name ("\\server") and
+    // the separator after it. Results that are built from a path use the
+    // native '/':
+    //
+    //   ExtractBranchPath("C:\\a\\b.txt");       // "C:/a"
+    //   ExtractBranchPath("C:\\b.txt");          // "C:/" (a root directory stays)
+    //   ExtractFileName("C:/a/b.txt");          // "b.txt"
+    //   ExtractFileName("a/");                  // "."
+    //   ExtractFileNameNoExtension("a/.profile");   // ""
+    //   ExtractExtension("a/.profile");         // ".profile"
+    //   ReplaceExtension("a\\b.txt", "csv");     // "a\\b.csv" (separators kept)
+    //
+    // The UTF8String overloads convert to UTF-16 and back.
+    static UTF16String ExtractBranchPath(const UTF16String& path);
+    static UTF8String ExtractBranchPath(const UTF8String& path);
+    // A path without any separator comes back unchanged, drive and all.
+    static UTF16String ExtractFileName(const UTF16String& path);
+    static UTF8String ExtractFileName(const UTF8String& path);
+    // The last element (a leading drive dropped) cut before its last '.'.
+    static UTF16String ExtractFileNameNoExtension(const UTF16String& path);
+    static UTF8String ExtractFileNameNoExtension(const UTF8String& path);
+    // From the last '.' of the last element on; empty for "." and "..".
+    static UTF16String ExtractExtension(const UTF16String& path);
+    static UTF8String ExtractExtension(const UTF8String& path);
+    // Drops the extension and appends `extension` (a '.' is added unless it
+    // starts with one; an empty extension only drops).
+    static UTF16String ReplaceExtension(const UTF16String& path, const UTF16String& extension);
+    static UTF8String ReplaceExtension(const UTF8String& path, const UTF8String& extension);
+    // A path that starts with '/' (the native root), or a Windows path with a
+    // root name and a root directory ("C:\x", "C:/x", "\\server\share").
+    // "\x" and "C:x" are relative to a drive or folder and not absolute.
+    static bool IsAbsolutePath(const UTF16String& path);
+    // The path with every '/' turned into '\', for texts written for
+    // Windows.
+    static UTF16String WindowsStyleNativePath(const UTF16String& path);
+
+    // Size in bytes of the file at path; 0 when nothing exists there. Throws
+    // boost::filesystem::filesystem_error for a folder or when the status of
+    // the path cannot be read.
+    static uint64_t FileSize(const UTF16String& path);
+    static uint64_t FileSize(const UTF8String& path);
 };
 
 }  // namespace Zel

@@ -1,0 +1,53 @@
+// Fuzzes the JSON check and the pretty printers with arbitrary bytes (as
+// UTF-8 and as UTF-16 units): the check agrees with whether printing throws,
+// printing throws only the parser's errors, and printed text is valid JSON
+// that prints to itself.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "zel/core/StringUtil.h"
+#include "zel/core/UTFString.h"
+
+namespace {
+
+void Check(bool ok)
+{
+    if (!ok) {
+        std::abort();
+    }
+}
+
+bool SameBytes(const Zel::UTF8String& a, const Zel::UTF8String& b)
+{
+    return a.Length() == b.Length() && std::memcmp(a.Value(), b.Value(), a.Length()) == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const Zel::UTF8String text(reinterpret_cast<const char*>(data), size);
+    const bool valid = Zel::StringUtil::IsValidJSONString(text);
+    try {
+        const Zel::UTF8String pretty = Zel::StringUtil::PrettyJSONString(text);
+        Check(valid);
+        Check(Zel::StringUtil::IsValidJSONString(pretty));
+        Check(SameBytes(Zel::StringUtil::PrettyJSONString(pretty), pretty));
+    } catch (const nlohmann::json::exception&) {
+        Check(!valid);
+    }
+
+    std::vector<char16_t> units(size / 2 + 1, 0);
+    std::memcpy(units.data(), data, size / 2 * 2);
+    try {
+        const Zel::UTF8String pretty = Zel::StringUtil::PrettyJSONWString(Zel::UTF16String(units.data()));
+        Check(Zel::StringUtil::IsValidJSONString(pretty));
+    } catch (const nlohmann::json::exception&) {
+    }
+    return 0;
+}
