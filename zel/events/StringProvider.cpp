@@ -1,0 +1,211 @@
+#include "zel/events/StringProvider.h"
+
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include <xercesc/dom/DOM.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+#include "zel/core/StringUtil.h"
+
+namespace Zel {
+
+namespace {
+
+namespace xc = xercesc;
+
+// Entity references a document may expand in all before it is rejected. A
+// string-resource file needs none beyond the predefined ones (which do not
+// count); the limit stops exponential ("billion laughs") and quadratic
+// blow-ups early.
+constexpr unsigned int kEntityExpansionLimit = 100;
+
+// Xerces counts its own initialisations, but the count is not guarded. Every
+// provider of the process initialises and terminates under this lock, so the
+// count stays right when providers are made on several threads, and a host
+// that initialised Xerces itself keeps it initialised.
+std::mutex& XercesPlatformMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+class XercesPlatformReference {
+public:
+    XercesPlatformReference()
+    {
+        std::lock_guard lock(XercesPlatformMutex());
+        xc::XMLPlatformUtils::Initialize();
+    }
+    ~XercesPlatformReference()
+    {
+        std::lock_guard lock(XercesPlatformMutex());
+        xc::XMLPlatformUtils::Terminate();
+    }
+    XercesPlatformReference(const XercesPlatformReference&) = delete;
+    XercesPlatformReference& operator=(const XercesPlatformReference&) = delete;
+};
+
+bool HasName(const xc::DOMNode* node, std::u16string_view name)
+{
+    if (node->getNodeType() != xc::DOMNode::ELEMENT_NODE)
+        return false;
+    const XMLCh* nodeName = node->getNodeName();
+    return nodeName && std::u16string_view(nodeName) == name;
+}
+
+// The text of all descendants of `node`, in document order. Walked without
+// recursion: element nesting depth is the file's to choose.
+UTF16String TextContent(const xc::DOMNode* node)
+{
+    std::u16string text;
+    const xc::DOMNode* current = node->getFirstChild();
+    while (current) {
+        const auto type = current->getNodeType();
+        if (type == xc::DOMNode::TEXT_NODE || type == xc::DOMNode::CDATA_SECTION_NODE) {
+            if (const XMLCh* value = current->getNodeValue())
+                text += value;
+        }
+        if (type != xc::DOMNode::COMMENT_NODE && type != xc::DOMNode::PROCESSING_INSTRUCTION_NODE
+            && current->getFirstChild()) {
+            current = current->getFirstChild();
+            continue;
+        }
+        while (current != node && !current->getNextSibling())
+            current = current->getParentNode();
+        current = current == node ? nullptr : current->getNextSibling();
+    }
+    return UTF16String(text.data(), text.size());
+}
+
+// A plain unsigned decimal number of 32 bits; anything else is id 0.
+// StringUtil::ToUnsignedlong alone would take blanks and a sign, and "-1"
+// would become 4294967295.
+uint32_t ResourceId(const XMLCh* attribute)
+{
+    if (!attribute || !*attribute)
+        return 0;
+    std::string digits;
+    for (const XMLCh* unit = attribute; *unit; ++unit) {
+        if (*unit < u'0' || *unit > u'9')
+            return 0;
+        digits += static_cast<char>(*unit);
+    }
+    uint32_t id = 0;
+    if (StringUtil::ToUnsignedlong(digits.c_str(), id, 10) != StringUtil::kConversionStatus_Ok)
+        return 0;
+    return id;
+}
+
+bool ReadFile(const UTF16String& path, std::string& content)
+{
+    const UTF8String narrow(path);
+    const std::string name(narrow.Value(), narrow.Length());
+    if (name.empty() || name.find('\0') != std::string::npos)
+        return false;
+    std::ifstream file(name, std::ios::binary);
+    if (!file)
+        return false;
+    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
+}
+
+}  // namespace
+
+StringProvider::StringProvider(const UTF16String& path) : m_path(path)
+{
+    Load();
+}
+
+StringProvider::~StringProvider() = default;
+
+UTF8String StringProvider::GetLocale() const
+{
+    return m_locale;
+}
+
+UTF16String StringProvider::GetString(unsigned int id) const
+{
+    const auto found = m_table.find(id);
+    // A miss would be an assertion report, and those are switched off for
+    // good: it is simply the empty text.
+    return found != m_table.end() ? found->second : UTF16String();
+}
+
+void StringProvider::Load()
+{
+    // The file is read here rather than by the parser, so that the path is
+    // always a local file name and never a URL the parser would fetch.
+    std::string content;
+    if (!ReadFile(m_path, content))
+        return;
+
+    try {
+        XercesPlatformReference platform;
+
+        xc::SecurityManager security;
+        security.setEntityExpansionLimit(kEntityExpansionLimit);
+
+        xc::XercesDOMParser parser;
+        parser.setDoNamespaces(true);
+        parser.setValidationScheme(xc::XercesDOMParser::Val_Never);
+        parser.setDoSchema(false);
+        parser.setLoadSchema(false);
+        parser.setLoadExternalDTD(false);
+        // With no entity resolver installed this refuses every external
+        // entity: the parse fails instead of opening a file or a URL.
+        parser.setDisableDefaultEntityResolution(true);
+        parser.setSecurityManager(&security);
+        // Entity replacement text goes straight into the tree, so names and
+        // texts read the same as if the file had been written out in full.
+        parser.setCreateEntityReferenceNodes(false);
+
+        const xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(content.data()), content.size(),
+                                           u"string-resources");
+        // Without an error handler a fatal error throws, which leaves the
+        // table empty.
+        parser.parse(source);
+
+        const xc::DOMDocument* document = parser.getDocument();
+        const xc::DOMElement* root = document ? document->getDocumentElement() : nullptr;
+        if (!root)
+            return;
+
+        const xc::DOMNode* resources = nullptr;
+        for (const xc::DOMNode* child = root->getFirstChild(); child; child = child->getNextSibling()) {
+            if (HasName(child, u"locale")) {
+                m_locale = UTF8String(TextContent(child));
+            } else if (HasName(child, u"resources")) {
+                resources = child;
+                break;
+            }
+        }
+        if (!resources)
+            return;
+
+        for (const xc::DOMNode* child = resources->getFirstChild(); child; child = child->getNextSibling()) {
+            if (!HasName(child, u"resource"))
+                continue;
+            const auto* element = static_cast<const xc::DOMElement*>(child);
+            m_table[ResourceId(element->getAttribute(u"ID"))] = TextContent(element);
+        }
+    } catch (const xc::XMLException&) {
+    } catch (const xc::SAXException&) {
+    } catch (const xc::DOMException&) {
+    } catch (const xc::OutOfMemoryException&) {
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace Zel
