@@ -73,17 +73,7 @@ MessageArgument Argument(int32_t value)
 // from that locale's multibyte text (a byte it cannot decode is taken as is).
 MessageArgument Argument(const Time& time)
 {
-    const std::tm& stored = time.Value();
-    std::tm fields{};
-    fields.tm_sec = stored.tm_sec;
-    fields.tm_min = stored.tm_min;
-    fields.tm_hour = stored.tm_hour;
-    fields.tm_mday = stored.tm_mday;
-    fields.tm_mon = stored.tm_mon;
-    fields.tm_year = stored.tm_year;
-    fields.tm_wday = stored.tm_wday;
-    fields.tm_yday = stored.tm_yday;
-    fields.tm_isdst = stored.tm_isdst;
+    const std::tm& fields = time.Value();
     std::array<char, 80> buffer{};
     const size_t size = std::strftime(buffer.data(), buffer.size(), "%c", &fields);
 

@@ -11,7 +11,8 @@
 #include <xercesc/dom/DOM.hpp>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/sax/SAXException.hpp>
+#include <xercesc/sax/ErrorHandler.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
@@ -55,6 +56,21 @@ public:
     }
     XercesPlatformReference(const XercesPlatformReference&) = delete;
     XercesPlatformReference& operator=(const XercesPlatformReference&) = delete;
+};
+
+// Xerces stops at the first fatal error but keeps the tree it has built so
+// far; a file that is not well-formed must give nothing at all, so the
+// loader asks whether one occurred.
+class FatalErrorFlag : public xc::ErrorHandler {
+public:
+    void warning(const xc::SAXParseException&) override {}
+    void error(const xc::SAXParseException&) override {}
+    void fatalError(const xc::SAXParseException&) override { m_raised = true; }
+    void resetErrors() override { m_raised = false; }
+    bool Raised() const { return m_raised; }
+
+private:
+    bool m_raised = false;
 };
 
 bool HasName(const xc::DOMNode* node, std::u16string_view name)
@@ -114,11 +130,15 @@ bool ReadFile(const UTF16String& path, std::string& content)
     const std::string name(narrow.Value(), narrow.Length());
     if (name.empty() || name.find('\0') != std::string::npos)
         return false;
-    std::ifstream file(name, std::ios::binary);
-    if (!file)
-        return false;
-    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    try {
+        std::ifstream file(name, std::ios::binary);
+        if (!file)
+            return false;
+        content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        return !file.bad();
+    } catch (const std::exception&) {
+        return false;   // a folder, or a read error
+    }
 }
 
 }  // namespace
@@ -157,6 +177,7 @@ void StringProvider::Load()
         xc::SecurityManager security;
         security.setEntityExpansionLimit(kEntityExpansionLimit);
 
+        FatalErrorFlag errors;
         xc::XercesDOMParser parser;
         parser.setDoNamespaces(true);
         parser.setValidationScheme(xc::XercesDOMParser::Val_Never);
@@ -170,12 +191,13 @@ void StringProvider::Load()
         // Entity replacement text goes straight into the tree, so names and
         // texts read the same as if the file had been written out in full.
         parser.setCreateEntityReferenceNodes(false);
+        parser.setErrorHandler(&errors);
 
         const xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(content.data()), content.size(),
                                            u"string-resources");
-        // Without an error handler a fatal error throws, which leaves the
-        // table empty.
         parser.parse(source);
+        if (errors.Raised())
+            return;
 
         const xc::DOMDocument* document = parser.getDocument();
         const xc::DOMElement* root = document ? document->getDocumentElement() : nullptr;
