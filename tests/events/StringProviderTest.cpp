@@ -90,6 +90,11 @@ const std::vector<FileCase>& FileCases()
         {"malformed XML gives an empty provider",
          Wrap("<locale>C</locale><resources><resource ID=\"1\">one</resource></resources><unclosed>"),
          {"", {{1, u""}}}},
+        // The parser throws from inside; its exception outlives the parse.
+        {"unsupported XML version",
+         "<?xml version=\"1.;\"?><root><locale>C</locale><resources><resource ID=\"1\">one</resource>"
+         "</resources></root>",
+         {"", {{1, u""}}}},
         {"not XML at all", "this is not a resource file", {"", {{0, u""}}}},
         {"empty file", "", {"", {{0, u""}}}},
     };

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -171,9 +172,17 @@ void StringProvider::Load()
     if (!ReadFile(m_path, content))
         return;
 
+    // Outside the try block: the exceptions Xerces throws keep memory of its
+    // platform, which must stay initialised until they are destroyed at the
+    // end of their handler.
+    std::optional<XercesPlatformReference> platform;
     try {
-        XercesPlatformReference platform;
+        platform.emplace();
+    } catch (const xc::XMLException&) {
+        return;
+    }
 
+    try {
         xc::SecurityManager security;
         security.setEntityExpansionLimit(kEntityExpansionLimit);
 
