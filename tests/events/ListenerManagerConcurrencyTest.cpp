@@ -187,5 +187,54 @@ TEST(ListenerManagerConcurrencyTest, ACancelOnOneThreadStopsProgressOnAll)
     EXPECT_EQ(deliveredAfterCancel.load(), 0);
 }
 
+// Listeners that fire into the delivering manager take its lock a second
+// time; a removal waiting meanwhile must neither deadlock nor be passed.
+TEST(ListenerManagerConcurrencyTest, NestedFiringBesideRemovals)
+{
+    class Relay : public test::RecordingListener {
+    public:
+        explicit Relay(const EventListenerManager& manager) : m_manager(manager) {}
+        void OnEvent(const TranslationStartEvent* event) override
+        {
+            RecordingListener::OnEvent(event);
+            const GeneralWarningEvent nested(kComponentRole_Unspecified, u"nested");
+            m_manager.FireEvent(&nested);
+        }
+        using RecordingListener::OnEvent;
+
+    private:
+        const EventListenerManager& m_manager;
+    };
+    EventListenerManager manager;
+    Relay relay(manager);
+    EventHistoryListener history;
+    manager.AddTranslationEventListener(&relay);
+    manager.AddTranslationEventListener(&history);
+
+    std::atomic<int> running{4};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            TranslationStartEvent start;
+            for (int i = 0; i < 2000; ++i) {
+                manager.FireEvent(&start);
+            }
+            running.fetch_sub(1);
+        });
+    }
+    threads.emplace_back([&] {
+        test::RecordingListener passing;
+        while (running.load() > 0) {
+            manager.AddTranslationEventListener(&passing);
+            manager.RemoveTranslationEventListener(&passing);
+        }
+    });
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(relay.Count(), 4 * 2000 * 2);   // each start and each nested warning
+    EXPECT_EQ(history.EventsCount(), uint64_t{4} * 2000 * 2);
+}
+
 }  // namespace
 }  // namespace Zel
