@@ -32,8 +32,6 @@ using test::MakePolygon;
 using test::MeshPtr;
 using Calls = std::vector<std::string>;
 
-constexpr uint32_t kNoStyle = 0xFFFFFFFF;
-
 // A polygon that counts its living instances, so that a test sees every
 // clone ended.
 class CountingPolygon : public IPolygon {
