@@ -3,9 +3,11 @@
 //
 // - Build: a grid of 10^6 triangles made with PolygonFactory and added with
 //   AddIPolygon (one heap polygon each), against filling the two buffers.
-// - Read: every triangle through IPolygonMesh::PolygonAt and its three
-//   corners through VertexAt (virtual calls), against indexing the buffers;
-//   the goal is at most 3 times the buffers.
+// - Read, corner by corner: every triangle through IPolygonMesh::PolygonAt
+//   and each of its corners through VertexAt (virtual calls), against
+//   indexing the buffers. And read as a writer reads: every vertex once
+//   through VertexAt, then every polygon's corner indices. The goal is at
+//   most 3 times the buffers.
 // - Copy: PolygonMesh::Create from a mesh of 10^6 vertices and its
 //   triangles, against copying the two buffers.
 #include <benchmark/benchmark.h>
@@ -117,20 +119,23 @@ void BM_PolygonMeshBuild(benchmark::State& state)
 }
 BENCHMARK(BM_PolygonMeshBuild)->Unit(benchmark::kMillisecond);
 
+// Both read loops write what they read to an output buffer, as a consumer
+// that converts the mesh does, rather than into one running sum: a sum
+// carried across the calls would live in memory and make the benchmark time
+// its own dependency chain.
 void BM_Baseline_FlatRead(benchmark::State& state)
 {
     const FlatMesh flat = BuildFlat(kMillionTriangles);
+    std::vector<PolygonVertex> soup(flat.indices.size());
     for (auto _ : state) {
-        double sum = 0.0;
         const size_t triangles = flat.indices.size() / 3;
+        PolygonVertex* out = soup.data();
         for (size_t t = 0; t < triangles; ++t) {
             const uint32_t* corners = &flat.indices[3 * t];
-            for (int k = 0; k < 3; ++k) {
-                const PolygonVertex& v = flat.vertices[corners[k]];
-                sum += v.x + v.y + v.z;
-            }
+            for (int k = 0; k < 3; ++k) *out++ = flat.vertices[corners[k]];
         }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(soup.data());
+        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kMillionTriangles.TriangleCount());
 }
@@ -140,24 +145,67 @@ void BM_PolygonMeshRead(benchmark::State& state)
 {
     const MeshPtr owner = BuildMesh(kMillionTriangles);
     const IPolygonMesh& mesh = *owner;
+    std::vector<PolygonVertex> soup(3 * size_t{kMillionTriangles.TriangleCount()});
     for (auto _ : state) {
-        double sum = 0.0;
+        PolygonVertex* out = soup.data();
         const uint32_t polygons = mesh.PolygonCount();
         for (uint32_t p = 0; p < polygons; ++p) {
             IPolygon* polygon = nullptr;
             if (!mesh.PolygonAt(p, polygon)) continue;
             const uint32_t* corners = polygon->VertexIndices();
             const uint32_t count = polygon->VertexCount();
-            for (uint32_t k = 0; k < count; ++k) {
-                const PolygonVertex v = mesh.VertexAt(corners[k]);
-                sum += v.x + v.y + v.z;
-            }
+            for (uint32_t k = 0; k < count; ++k) *out++ = mesh.VertexAt(corners[k]);
         }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(soup.data());
+        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * kMillionTriangles.TriangleCount());
 }
 BENCHMARK(BM_PolygonMeshRead)->Unit(benchmark::kMillisecond);
+
+// The way a consumer that writes a mesh out reads it: every vertex once,
+// then every polygon's corner indices.
+void BM_Baseline_FlatReadVerticesThenPolygons(benchmark::State& state)
+{
+    const FlatMesh flat = BuildFlat(kMillionTriangles);
+    std::vector<PolygonVertex> vertices(flat.vertices.size());
+    std::vector<uint32_t> indices(flat.indices.size());
+    for (auto _ : state) {
+        for (size_t i = 0; i < flat.vertices.size(); ++i) vertices[i] = flat.vertices[i];
+        for (size_t i = 0; i < flat.indices.size(); ++i) indices[i] = flat.indices[i];
+        benchmark::DoNotOptimize(vertices.data());
+        benchmark::DoNotOptimize(indices.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kMillionTriangles.TriangleCount());
+}
+BENCHMARK(BM_Baseline_FlatReadVerticesThenPolygons)->Unit(benchmark::kMillisecond);
+
+void BM_PolygonMeshReadVerticesThenPolygons(benchmark::State& state)
+{
+    const MeshPtr owner = BuildMesh(kMillionTriangles);
+    const IPolygonMesh& mesh = *owner;
+    std::vector<PolygonVertex> vertices(kMillionTriangles.VertexCount());
+    std::vector<uint32_t> indices(3 * size_t{kMillionTriangles.TriangleCount()});
+    for (auto _ : state) {
+        const uint32_t vertexCount = mesh.VertexCount();
+        for (uint32_t i = 0; i < vertexCount; ++i) vertices[i] = mesh.VertexAt(i);
+        uint32_t* out = indices.data();
+        const uint32_t polygons = mesh.PolygonCount();
+        for (uint32_t p = 0; p < polygons; ++p) {
+            IPolygon* polygon = nullptr;
+            if (!mesh.PolygonAt(p, polygon)) continue;
+            const uint32_t* corners = polygon->VertexIndices();
+            const uint32_t count = polygon->VertexCount();
+            for (uint32_t k = 0; k < count; ++k) *out++ = corners[k];
+        }
+        benchmark::DoNotOptimize(vertices.data());
+        benchmark::DoNotOptimize(indices.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kMillionTriangles.TriangleCount());
+}
+BENCHMARK(BM_PolygonMeshReadVerticesThenPolygons)->Unit(benchmark::kMillisecond);
 
 void BM_Baseline_FlatCopy(benchmark::State& state)
 {

@@ -9,7 +9,12 @@
 //   ZEL_DEFINE_POLYGON_MESH_FORWARDERS(PolygonMesh)
 #pragma once
 
+#include "zel/geometry/PolygonMeshRecord.h"
 #include "zel/geometry/PolygonMeshSharedInterface.h"
+
+// The per-element queries read the record directly, without a call into the
+// storage.
+#define ZEL_MESH_RECORD (::Zel::internal::PolygonMeshRecordAccess::Of(*m_storage))
 
 // clang-format off
 #define ZEL_DEFINE_POLYGON_MESH_FORWARDERS(Mesh)                                                              \
@@ -27,16 +32,16 @@
     IdSet Mesh::Styles() const { return m_storage->Styles(); }                                                \
     IdSet Mesh::NetStyles() const { return m_storage->NetStyles(); }                                          \
     IdSet Mesh::Materials() const { return m_storage->Materials(); }                                          \
-    uint32_t Mesh::VertexCount() const { return m_storage->VertexCount(); }                                   \
-    PolygonVertex Mesh::VertexAt(uint32_t index) const { return m_storage->VertexAt(index); }                 \
-    uint32_t Mesh::VertexNormalCount() const { return m_storage->VertexNormalCount(); }                       \
-    Normal Mesh::VertexNormalAt(uint32_t index) const { return m_storage->VertexNormalAt(index); }            \
+    uint32_t Mesh::VertexCount() const { return ZEL_MESH_RECORD.VertexCount(); }                              \
+    PolygonVertex Mesh::VertexAt(uint32_t index) const { return ZEL_MESH_RECORD.VertexAt(index); }            \
+    uint32_t Mesh::VertexNormalCount() const { return ZEL_MESH_RECORD.VertexNormalCount(); }                  \
+    Normal Mesh::VertexNormalAt(uint32_t index) const { return ZEL_MESH_RECORD.VertexNormalAt(index); }       \
     uint32_t Mesh::VertexTextureSetCount() const { return m_storage->VertexTextureSetCount(); }               \
     ITextureVertexSet* Mesh::VertexTextureSetAt(uint32_t index) const                                         \
     { return m_storage->VertexTextureSetAt(index); }                                                          \
-    uint32_t Mesh::PolygonCount() const { return m_storage->PolygonCount(); }                                 \
+    uint32_t Mesh::PolygonCount() const { return ZEL_MESH_RECORD.PolygonCount(); }                            \
     IsValueSpecifiedEnum Mesh::PolygonAt(uint32_t index, IPolygon*& polygon) const                            \
-    { return m_storage->PolygonAt(index, polygon); }                                                          \
+    { return ZEL_MESH_RECORD.PolygonAt(index, polygon); }                                                     \
     IPolygonMesh::PolygonMeshTypeEnum Mesh::MeshType() const { return m_storage->MeshType(); }                \
     IPolygonMesh::PolygonMeshOrientationEnum Mesh::MeshOrientation() const                                    \
     { return m_storage->MeshOrientation(); }                                                                  \
@@ -49,7 +54,7 @@
     { return m_storage->EdgeSegmentAt(index, segment); }                                                      \
     IsValueSpecifiedEnum Mesh::VertexStyles(IdSetSet& styles) const { return m_storage->VertexStyles(styles); } \
     IsValueSpecifiedEnum Mesh::PolygonStyleAt(uint32_t index, uint32_t& style) const                          \
-    { return m_storage->PolygonStyleAt(index, style); }                                                       \
+    { return ZEL_MESH_RECORD.PolygonStyleAt(index, style); }                                                  \
     IsValueSpecifiedEnum Mesh::PolygonStyles(IdSetSet& styles) const { return m_storage->PolygonStyles(styles); } \
     IsValueSpecifiedEnum Mesh::IsSingleSided(bool& singleSided) const                                         \
     { return m_storage->IsSingleSided(singleSided); }                                                         \

@@ -1,5 +1,7 @@
 #include "zel/geometry/PolygonMeshSharedInterface.h"
 
+#include "zel/geometry/PolygonMeshRecord.h"
+
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -17,68 +19,23 @@
 
 namespace Zel {
 
+namespace internal {
+void ThrowSubscript() { throw std::out_of_range("invalid vector subscript"); }
+}  // namespace internal
+
 namespace {
 
-constexpr uint32_t kNoPolygonStyle = std::numeric_limits<uint32_t>::max();
-
-[[noreturn]] void ThrowSubscript() { throw std::out_of_range("invalid vector subscript"); }
-
+// Makes sure one more element fits, growing geometrically as push_back does.
 template <class T>
-const T& Checked(const std::vector<T>& items, uint32_t index)
+void RoomForOneMore(std::vector<T>& items)
 {
-    if (index >= items.size()) {
-        ThrowSubscript();
+    if (items.size() == items.capacity()) {
+        items.reserve(items.empty() ? 1 : 2 * items.size());
     }
-    return items[index];
 }
 
 }  // namespace
 
-struct PolygonMeshSharedInterface::Record {
-    Record(const UTF8String& id_, const UTF16String& label_) : id(id_), label(label_) {}
-
-    // Sets first and polygons last, as plug-ins that hand over sets and
-    // polygons of their own may expect.
-    ~Record()
-    {
-        vertexStyles.reset();
-        polygonStyles.reset();
-        transform.reset();
-        textureSets.clear();
-        polygons.clear();
-    }
-
-    Record(const Record&) = delete;
-    Record& operator=(const Record&) = delete;
-
-    UTF8String id;
-    UTF16String label;
-    UnitTypeEnum displayLengthUnit = kUnitType_Null;
-    UnitTypeEnum lengthUnit = kUnitType_Null;
-    bool visible = true;
-    bool netVisible = true;
-    IdSet styles;
-    IdSet netStyles;
-    IdSet materials;
-    IdSet keyframeAnimationChannels;
-    std::vector<PolygonVertex> vertices;
-    std::vector<Normal> normals;
-    std::vector<std::unique_ptr<ITextureVertexSet>> textureSets;
-    std::vector<internal::PolygonPtr> polygons;
-    std::unique_ptr<IdSetSet> vertexStyles;
-    std::unique_ptr<IdSetSet> polygonStyles;
-    std::vector<uint32_t> polygonStyleIndices;
-    IPolygonMesh::PolygonMeshTypeEnum meshType = IPolygonMesh::kPolygonMeshType_Unspecified;
-    IPolygonMesh::PolygonMeshOrientationEnum meshOrientation = IPolygonMesh::kPolygonMeshOrientation_Unspecified;
-    UTF8String lodId;
-    std::unique_ptr<Matrix3d> transform;
-    std::vector<FaceSegmentInfo> faceSegments;
-    std::vector<FaceSegmentBoundaryInfo> faceSegmentBoundaryInfos;
-    std::vector<EdgeSegmentInfo> edgeSegments;
-    bool singleSided = false;
-    bool singleSidedSpecified = false;
-    UTF8String serializedFaceSegmentExtensionData;
-};
 
 namespace {
 
@@ -184,7 +141,7 @@ void CopyFrom(const IPolygonMesh& source, bool copyPolygonStyles, Record& d)
     for (const uint32_t i : copied) {
         uint32_t style = 0;
         const bool specified = source.PolygonStyleAt(i, style) == kIsValueSpecified_Yes;
-        d.polygonStyleIndices.push_back(specified ? style : kNoPolygonStyle);
+        d.polygonStyleIndices.push_back(specified ? style : internal::kNoPolygonStyle);
     }
 }
 
@@ -224,11 +181,12 @@ void PolygonMeshSharedInterface::AddIPolygon(const IPolygon* polygon, const IdSe
     // Handed over: from here on the mesh ends it, also when adding fails.
     internal::PolygonPtr owned(const_cast<IPolygon*>(polygon));
     Record& d = *m_d;
-    d.polygons.reserve(d.polygons.size() + 1);
+    // Room first, so that the two appends below cannot fail half-way.
+    RoomForOneMore(d.polygons);
     // A copy made without styles holds fewer style entries than polygons;
     // those polygons read as having no style, so the new one keeps its own.
-    d.polygonStyleIndices.reserve(d.polygons.size() + 1);
-    d.polygonStyleIndices.resize(d.polygons.size(), kNoPolygonStyle);
+    d.polygonStyleIndices.resize(d.polygons.size(), internal::kNoPolygonStyle);
+    RoomForOneMore(d.polygonStyleIndices);
     if (!d.polygonStyles) {
         d.polygonStyles = std::make_unique<IdSetSet>();
     }
@@ -372,19 +330,13 @@ IsValueSpecifiedEnum PolygonMeshSharedInterface::ExtensionDataByTypeId(const UTF
     return kIsValueSpecified_Yes;
 }
 
-uint32_t PolygonMeshSharedInterface::VertexCount() const
-{
-    return NumericConverter::SizeToULong(m_d->vertices.size());
-}
+uint32_t PolygonMeshSharedInterface::VertexCount() const { return m_d->VertexCount(); }
 
-PolygonVertex PolygonMeshSharedInterface::VertexAt(uint32_t index) const { return Checked(m_d->vertices, index); }
+PolygonVertex PolygonMeshSharedInterface::VertexAt(uint32_t index) const { return m_d->VertexAt(index); }
 
-uint32_t PolygonMeshSharedInterface::VertexNormalCount() const
-{
-    return static_cast<uint32_t>(m_d->normals.size());
-}
+uint32_t PolygonMeshSharedInterface::VertexNormalCount() const { return m_d->VertexNormalCount(); }
 
-Normal PolygonMeshSharedInterface::VertexNormalAt(uint32_t index) const { return Checked(m_d->normals, index); }
+Normal PolygonMeshSharedInterface::VertexNormalAt(uint32_t index) const { return m_d->VertexNormalAt(index); }
 
 uint32_t PolygonMeshSharedInterface::VertexTextureSetCount() const
 {
@@ -393,28 +345,19 @@ uint32_t PolygonMeshSharedInterface::VertexTextureSetCount() const
 
 ITextureVertexSet* PolygonMeshSharedInterface::VertexTextureSetAt(uint32_t index) const
 {
-    return Checked(m_d->textureSets, index).get();
+    return internal::Checked(m_d->textureSets, index).get();
 }
 
-uint32_t PolygonMeshSharedInterface::PolygonCount() const { return static_cast<uint32_t>(m_d->polygons.size()); }
+uint32_t PolygonMeshSharedInterface::PolygonCount() const { return m_d->PolygonCount(); }
 
 IsValueSpecifiedEnum PolygonMeshSharedInterface::PolygonAt(uint32_t index, IPolygon*& polygon) const
 {
-    if (index >= m_d->polygons.size()) {
-        return kIsValueSpecified_No;
-    }
-    polygon = m_d->polygons[index].get();
-    return kIsValueSpecified_Yes;
+    return m_d->PolygonAt(index, polygon);
 }
 
 IsValueSpecifiedEnum PolygonMeshSharedInterface::PolygonStyleAt(uint32_t index, uint32_t& style) const
 {
-    const auto& indices = m_d->polygonStyleIndices;
-    if (index >= indices.size() || indices[index] == kNoPolygonStyle) {
-        return kIsValueSpecified_No;
-    }
-    style = indices[index];
-    return kIsValueSpecified_Yes;
+    return m_d->PolygonStyleAt(index, style);
 }
 
 IsValueSpecifiedEnum PolygonMeshSharedInterface::PolygonStyles(IdSetSet& styles) const

@@ -65,6 +65,10 @@ class IPolygon;
 class ITextureVertexSet;
 class Matrix3d;
 
+namespace internal {
+struct PolygonMeshRecordAccess;
+}
+
 class ZEL_API PolygonMeshSharedInterface {
 public:
     // An empty mesh: no unit, visible, no transform.
@@ -168,6 +172,7 @@ public:
     struct Record;
 
 private:
+    friend struct internal::PolygonMeshRecordAccess;
     std::unique_ptr<Record> m_d;
 };
 
