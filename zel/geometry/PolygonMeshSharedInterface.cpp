@@ -1,7 +1,5 @@
 #include "zel/geometry/PolygonMeshSharedInterface.h"
 
-#include "zel/geometry/PolygonMeshRecord.h"
-
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -14,6 +12,7 @@
 #include "zel/geometry/FaceSegmentInfo.h"
 #include "zel/geometry/Matrix3d.h"
 #include "zel/geometry/Polygon.h"
+#include "zel/geometry/PolygonMeshRecord.h"
 #include "zel/geometry/TextureVertexSet.h"
 #include "zel/model/ExtensionDataContent.h"
 
@@ -33,11 +32,6 @@ void RoomForOneMore(std::vector<T>& items)
         items.reserve(items.empty() ? 1 : 2 * items.size());
     }
 }
-
-}  // namespace
-
-
-namespace {
 
 using Record = PolygonMeshSharedInterface::Record;
 
