@@ -8,6 +8,19 @@
 
 #include "zel/geometry/Transf.h"
 
+// ThreadSanitizer's runtime defines the global allocation functions itself,
+// so the count is only taken in builds without it.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZEL_TEST_NO_ALLOCATION_COUNT 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define ZEL_TEST_NO_ALLOCATION_COUNT 1
+#endif
+
+#if !defined(ZEL_TEST_NO_ALLOCATION_COUNT)
+
 namespace {
 
 thread_local bool t_counting = false;
@@ -71,3 +84,5 @@ TEST(TransfAllocationTest, ApplyingATransformDoesNotAllocate) {
 
 }  // namespace
 }  // namespace Zel
+
+#endif  // !ZEL_TEST_NO_ALLOCATION_COUNT

@@ -29,7 +29,9 @@ namespace Zel {
 namespace internal {
 
 // The parts of a transform. The identity flag is computed whenever a record is
-// built from parts; the other flags are stored as given.
+// built from parts; the other flags are stored as given. Declared here only so
+// that the products with points and vectors can read it inline; the library
+// alone builds and copies records.
 struct TransfRecord {
     // The identity.
     TransfRecord();

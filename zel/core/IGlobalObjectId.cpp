@@ -1,0 +1,7 @@
+#include "zel/core/IGlobalObjectId.h"
+
+namespace Zel {
+
+IGlobalObjectId::~IGlobalObjectId() = default;
+
+}  // namespace Zel

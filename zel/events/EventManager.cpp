@@ -1,0 +1,7 @@
+#include "zel/events/EventManager.h"
+
+namespace Zel {
+
+EventManager::~EventManager() = default;
+
+}  // namespace Zel

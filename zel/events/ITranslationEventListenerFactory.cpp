@@ -1,0 +1,7 @@
+#include "zel/events/ITranslationEventListenerFactory.h"
+
+namespace Zel {
+
+ITranslationEventListenerFactory::~ITranslationEventListenerFactory() = default;
+
+}  // namespace Zel
