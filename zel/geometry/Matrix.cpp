@@ -192,7 +192,4 @@ Matrix operator*(const Matrix& a, const Matrix& b) {
     return result;
 }
 
-Position& Position::operator*=(const Matrix& m) noexcept { return *this = *this * m; }
-Vector& Vector::operator*=(const Matrix& m) noexcept { return *this = *this * m; }
-
 }  // namespace Zel

@@ -118,4 +118,7 @@ inline Vector operator*(const Matrix& m, const Vector& v) noexcept {
                   e[6] * v.X() + e[7] * v.Y() + e[8] * v.Z());
 }
 
+inline Position& Position::operator*=(const Matrix& m) noexcept { return *this = *this * m; }
+inline Vector& Vector::operator*=(const Matrix& m) noexcept { return *this = *this * m; }
+
 }  // namespace Zel

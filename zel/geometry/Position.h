@@ -68,10 +68,10 @@ class ZEL_API Position {
     m_xyz[2] -= v.Z();
     return *this;
   }
-  // this * m, the row vector times the matrix (Matrix.h).
-  Position& operator*=(const Matrix& m) noexcept;
-  // (this * A) * s + t (Transf.h).
-  Position& operator*=(const Transf& t) noexcept;
+  // this * m, the row vector times the matrix (inline in Matrix.h).
+  inline Position& operator*=(const Matrix& m) noexcept;
+  // (this * A) * s + t (inline in Transf.h).
+  inline Position& operator*=(const Transf& t) noexcept;
 
  private:
   double m_xyz[3];

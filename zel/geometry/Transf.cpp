@@ -209,7 +209,4 @@ Transf operator*(const Transf& a, const Transf& b) {
 
 Transf operator*(const Transf& a, const Transf* b) { return b ? a * *b : a; }
 
-Position& Position::operator*=(const Transf& t) noexcept { return *this = *this * t; }
-Vector& Vector::operator*=(const Transf& t) noexcept { return *this = *this * t; }
-
 }  // namespace Zel

@@ -119,30 +119,45 @@ ZEL_API Transf operator*(const Transf& a, const Transf& b);
 // a, then *b; a copy of a when b is null.
 ZEL_API Transf operator*(const Transf& a, const Transf* b);
 
+namespace internal {
+
+// The coefficients of a record read into locals before the identity test:
+// loads that every call makes can be hoisted out of a caller's loop over
+// points, and the loop then runs on registers.
+struct TransfCoefficients {
+    explicit TransfCoefficients(const TransfRecord& r) noexcept
+        : a00(r.affine.Element(0, 0)), a01(r.affine.Element(0, 1)), a02(r.affine.Element(0, 2)),
+          a10(r.affine.Element(1, 0)), a11(r.affine.Element(1, 1)), a12(r.affine.Element(1, 2)),
+          a20(r.affine.Element(2, 0)), a21(r.affine.Element(2, 1)), a22(r.affine.Element(2, 2)), s(r.scaling),
+          tx(r.translation.X()), ty(r.translation.Y()), tz(r.translation.Z()) {}
+
+    double a00, a01, a02, a10, a11, a12, a20, a21, a22, s, tx, ty, tz;
+};
+
+}  // namespace internal
+
 // (p * A) * s + t.
 inline Position operator*(const Position& p, const Transf& t) noexcept {
-    const internal::TransfRecord& r = *t.m_d;
-    if (r.identity) return p;
-    const double* e = r.affine.Elements();
-    const double s = r.scaling;
+    const internal::TransfCoefficients k(*t.m_d);
+    if (t.m_d->identity) return p;
     const double x = p.X(), y = p.Y(), z = p.Z();
-    return Position((x * e[0] + y * e[3] + z * e[6]) * s + r.translation.X(),
-                    (x * e[1] + y * e[4] + z * e[7]) * s + r.translation.Y(),
-                    (x * e[2] + y * e[5] + z * e[8]) * s + r.translation.Z());
+    return Position((x * k.a00 + y * k.a10 + z * k.a20) * k.s + k.tx, (x * k.a01 + y * k.a11 + z * k.a21) * k.s + k.ty,
+                    (x * k.a02 + y * k.a12 + z * k.a22) * k.s + k.tz);
 }
 
 // (v * A) * s: vectors ignore the translation.
 inline Vector operator*(const Vector& v, const Transf& t) noexcept {
-    const internal::TransfRecord& r = *t.m_d;
-    if (r.identity) return v;
-    const double* e = r.affine.Elements();
-    const double s = r.scaling;
+    const internal::TransfCoefficients k(*t.m_d);
+    if (t.m_d->identity) return v;
     const double x = v.X(), y = v.Y(), z = v.Z();
-    return Vector((x * e[0] + y * e[3] + z * e[6]) * s, (x * e[1] + y * e[4] + z * e[7]) * s,
-                  (x * e[2] + y * e[5] + z * e[8]) * s);
+    return Vector((x * k.a00 + y * k.a10 + z * k.a20) * k.s, (x * k.a01 + y * k.a11 + z * k.a21) * k.s,
+                  (x * k.a02 + y * k.a12 + z * k.a22) * k.s);
 }
 
 // v unchanged when t is null.
 inline Vector operator*(const Vector& v, const Transf* t) noexcept { return t ? v * *t : v; }
+
+inline Position& Position::operator*=(const Transf& t) noexcept { return *this = *this * t; }
+inline Vector& Vector::operator*=(const Transf& t) noexcept { return *this = *this * t; }
 
 }  // namespace Zel

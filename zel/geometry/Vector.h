@@ -195,11 +195,11 @@ class ZEL_API Vector {
     m_xyz[2] -= v.m_xyz[2];
     return *this;
   }
-  // this * m, the row vector times the matrix (Matrix.h).
-  Vector& operator*=(const Matrix& m) noexcept;
+  // this * m, the row vector times the matrix (inline in Matrix.h).
+  inline Vector& operator*=(const Matrix& m) noexcept;
   // (this * A) * s: the linear part and scaling of t without its
-  // translation (Transf.h).
-  Vector& operator*=(const Transf& t) noexcept;
+  // translation (inline in Transf.h).
+  inline Vector& operator*=(const Transf& t) noexcept;
 
  private:
   // The largest absolute component; index receives 0, 1 or 2, ties going to
