@@ -227,6 +227,10 @@ TEST(MeshUtilTest, RejectsInputWithoutAreaOrOutOfRange) {
     EXPECT_TRUE(Rejected({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, inf}}, Sequence(4),
                          {4}));  // even an unused vertex
     EXPECT_TRUE(Rejected({{0, 0, 0}, {1e300, 0, 0}, {0, 1e300, 0}}, {0, 1, 2}, {3}));
+    // Huge but finite: the contour triangulator would not come back.
+    EXPECT_TRUE(Rejected({{0, 3.2e178, 0}, {4, 0, 0}, {4, 4, 0}, {1, 0, 4}, {1, 0, 2}, {1, 0, 0},
+                          {2, 2, 0}, {2, 1, 0}},
+                         Sequence(8), {4, 4}));
     // A figure eight: its halves cancel.
     EXPECT_TRUE(Rejected({{0, 0, 0}, {1, 1, 0}, {1, 0, 0}, {0, 1, 0}, {0.5, 0.5, 0}}, {0, 1, 2, 3},
                          {4}));

@@ -31,6 +31,9 @@ constexpr double kDiagonalTie = 9.999999747378752e-5;
 // point, so that the triangulator's own tolerances see small numbers.
 constexpr double kShiftFrom = 1e6;
 constexpr double kDelaunayTolerance = 1e-10;
+// Beyond this magnitude the squared distances and areas that the
+// triangulators compare overflow, and their loops need not end.
+constexpr double kLargestCoordinate = 1e150;
 
 struct Point2 {
     double x;
@@ -56,6 +59,8 @@ struct Projection {
     double u[3] = {0.0, 0.0, 0.0};
     double v[3] = {0.0, 0.0, 0.0};
 };
+
+bool InRange(double x) { return std::fabs(x) <= kLargestCoordinate; }  // false for NaN
 
 bool IsFinite(double x, double y, double z) { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
 
@@ -136,7 +141,7 @@ bool Project(const VertexSet& vertices, const std::vector<uint32_t>& indices, ui
         const PolygonVertex& p = vertices[i];
         const double x = u[0] * p.x + u[1] * p.y + u[2] * p.z;
         const double y = v[0] * p.x + v[1] * p.y + v[2] * p.z;
-        if (!std::isfinite(x) || !std::isfinite(y)) return false;
+        if (!InRange(p.x) || !InRange(p.y) || !InRange(p.z)) return false;
         out.points[i] = {x, y};
     }
     out.outerPositive = SignedArea(out.points, indices, outerSize) > 0.0;

@@ -18,7 +18,8 @@
 //
 // Input is checked before anything is computed: every loop index must name a
 // vertex, the loop sizes must add up to the number of loop indices (a hole of
-// size zero is skipped), and every coordinate must be finite. Input that fails
+// size zero is skipped), and every coordinate must be finite and at most
+// 1e150 in magnitude (beyond it squared distances overflow). Input that fails
 // gets false, and so does a polygon without area (fewer than three distinct
 // points, all points on one line, parts whose areas cancel). Nothing is
 // appended then.
