@@ -5,6 +5,7 @@
 #include <vtkDelaunay2D.h>
 #include <vtkNew.h>
 #include <vtkObject.h>
+#include <vtkObjectFactory.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkPolygon.h>
@@ -348,6 +349,69 @@ bool IsConvexLoop(vtkPoints* points, uint32_t size, bool outerPositive)
     return vtkPolygon::IsConvex(points, static_cast<int>(size), ids.data());
 }
 
+// Points whose bounds are found in one pass on the calling thread. VTK's own
+// search hands even five points to its thread pool, whose wake-up costs a
+// hundred times the search; the minima and maxima are the same either way.
+class SerialBoundsPoints : public vtkPoints {
+public:
+    static SerialBoundsPoints* New();
+    vtkTypeMacro(SerialBoundsPoints, vtkPoints);
+
+    void ComputeBounds() override
+    {
+        if (GetMTime() <= ComputeTime) return;
+        const vtkIdType count = GetNumberOfPoints();
+        if (count == 0) {
+            vtkPoints::ComputeBounds();
+            return;
+        }
+        double p[3];
+        GetPoint(0, p);
+        for (int k = 0; k < 3; ++k) Bounds[2 * k] = Bounds[2 * k + 1] = p[k];
+        for (vtkIdType i = 1; i < count; ++i) {
+            GetPoint(i, p);
+            for (int k = 0; k < 3; ++k) {
+                Bounds[2 * k] = std::fmin(Bounds[2 * k], p[k]);
+                Bounds[2 * k + 1] = std::fmax(Bounds[2 * k + 1], p[k]);
+            }
+        }
+        ComputeTime.Modified();
+    }
+
+protected:
+    SerialBoundsPoints() = default;
+    ~SerialBoundsPoints() override = default;
+};
+vtkStandardNewMacro(SerialBoundsPoints);
+
+// The VTK objects of one thread, kept from call to call: making them anew
+// costs more than the triangulation of a small polygon. VTK objects are not
+// safe to share between threads, hence one set per thread.
+struct VtkScratch {
+    VtkScratch()
+    {
+        points->SetDataTypeToDouble();
+        delaunay->SetTolerance(kDelaunayTolerance);
+        delaunay->SetInputData(delaunayInput);
+        delaunay->SetSourceData(delaunayInput);
+    }
+
+    vtkNew<SerialBoundsPoints> points;
+    vtkNew<vtkCellArray> lines;
+    vtkNew<vtkPolyData> contours;  // the loops as lines
+    vtkNew<vtkCellArray> triangles;
+    vtkNew<vtkCellArray> polygonCell;
+    vtkNew<vtkPolyData> delaunayInput;  // the loop as one polygon cell
+    vtkNew<vtkDelaunay2D> delaunay;
+    std::vector<Point2> handed;
+};
+
+VtkScratch& Scratch()
+{
+    thread_local VtkScratch scratch;
+    return scratch;
+}
+
 // Hands the loops to VTK and collects the triangles; false when they do not
 // cover the polygon. A convex single loop goes to constrained Delaunay;
 // holes and non-convex loops to the contour triangulator, called directly
@@ -357,12 +421,14 @@ bool TriangulateWithVtk(const VertexSet& vertices, const std::vector<uint32_t>& 
                         const std::vector<Loop>& loops, const Projection& projection,
                         const Winding& winding, std::vector<uint32_t>& out)
 {
+    VtkScratch& scratch = Scratch();
     const size_t count = indices.size();
     const Point2& first = projection.points[indices[0]];
     const bool shift = std::fabs(first.x) >= kShiftFrom || std::fabs(first.y) >= kShiftFrom;
 
     // The points as VTK gets them, one per loop entry.
-    std::vector<Point2> handed(count);
+    std::vector<Point2>& handed = scratch.handed;
+    handed.resize(count);
     if (shift) {
         // Relative to the first point, differenced before the projection: the
         // offsets of nearby points are exact, where differences of projected
@@ -379,14 +445,11 @@ bool TriangulateWithVtk(const VertexSet& vertices, const std::vector<uint32_t>& 
     } else {
         for (size_t pos = 0; pos < count; ++pos) handed[pos] = projection.points[indices[pos]];
     }
-    vtkNew<vtkPoints> points;
-    points->SetDataTypeToDouble();
+    vtkPoints* points = scratch.points;
     points->SetNumberOfPoints(static_cast<vtkIdType>(count));
     for (size_t pos = 0; pos < count; ++pos)
         points->SetPoint(static_cast<vtkIdType>(pos), handed[pos].x, handed[pos].y, 0.0);
-    vtkNew<vtkPolyData> polygon;
-    polygon->SetPoints(points);
-    vtkNew<vtkCellArray> cells;
+    points->Modified();
     const CoverTarget target = TargetOf(handed, loops);
 
     const bool delaunay =
@@ -396,34 +459,42 @@ bool TriangulateWithVtk(const VertexSet& vertices, const std::vector<uint32_t>& 
         // One polygon cell, counter-clockwise in the frame: Delaunay fills
         // the inside of counter-clockwise constraint polygons.
         const uint32_t size = loops[0].size;
-        cells->InsertNextCell(static_cast<vtkIdType>(size));
+        vtkCellArray* cell = scratch.polygonCell;
+        cell->Reset();
+        cell->InsertNextCell(static_cast<vtkIdType>(size));
         for (uint32_t k = 0; k < size; ++k)
-            cells->InsertCellPoint(projection.outerPositive ? k : size - 1 - k);
-        polygon->SetPolys(cells);
-        vtkNew<vtkDelaunay2D> filter;
-        filter->SetTolerance(kDelaunayTolerance);
-        filter->SetInputData(polygon);
-        filter->SetSourceData(polygon);
-        filter->Update();
-        return CollectTriangles(filter->GetOutput()->GetPolys(), indices, handed, target, winding,
-                                out);
+            cell->InsertCellPoint(projection.outerPositive ? k : size - 1 - k);
+        vtkPolyData* input = scratch.delaunayInput;
+        // Initialize drops what the last call left cached (cell map, links).
+        input->Initialize();
+        input->SetPoints(points);
+        input->SetPolys(cell);
+        scratch.delaunay->Update();
+        return CollectTriangles(scratch.delaunay->GetOutput()->GetPolys(), indices, handed, target,
+                                winding, out);
     }
 
     vtkIdType lineCount = 0;
     for (const Loop& loop : loops) lineCount += loop.size;
-    cells->AllocateExact(lineCount, lineCount * 2);
+    vtkCellArray* lines = scratch.lines;
+    lines->Reset();
+    lines->AllocateExact(lineCount, lineCount * 2);
     for (const Loop& loop : loops) {
         for (uint32_t k = 1; k <= loop.size; ++k) {
             const vtkIdType line[2] = {loop.offset + k - 1, loop.offset + k % loop.size};
-            cells->InsertNextCell(2, line);
+            lines->InsertNextCell(2, line);
         }
     }
-    polygon->SetLines(cells);
-    vtkNew<vtkCellArray> triangles;
+    vtkPolyData* contours = scratch.contours;
+    contours->Initialize();
+    contours->SetPoints(points);
+    contours->SetLines(lines);
+    vtkCellArray* triangles = scratch.triangles;
+    triangles->Reset();
     // What the filter's update runs on its input (which has no vertex cells,
     // so the lines start at cell 0). A failure to fill every part still
     // leaves the triangles that were made; the cover check refuses them.
-    vtkContourTriangulator::TriangulateContours(polygon, 0, lineCount, triangles, nullptr);
+    vtkContourTriangulator::TriangulateContours(contours, 0, lineCount, triangles, nullptr);
     return CollectTriangles(triangles, indices, handed, target, winding, out);
 }
 
