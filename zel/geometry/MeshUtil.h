@@ -32,7 +32,9 @@
 // nothing appended. Holes are therefore expected inside the outer loop and
 // apart from each other, as a polygon's holes are.
 //
-// Both operations keep no state and may run on several threads at once.
+// Both operations may run on several threads at once. Each thread keeps
+// its own VTK working objects from call to call (making them anew costs more
+// than a small polygon's triangulation); nothing of one call shows in the next.
 #pragma once
 
 #include "zel/core/Export.h"
