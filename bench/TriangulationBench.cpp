@@ -84,13 +84,17 @@ Polygon Holed(int holes)
 void Triangulate(benchmark::State& state, const Polygon& p)
 {
     VertexIndexSet triangles;
+    bool ok = false;
     for (auto _ : state) {
         triangles.Clear();
-        const bool ok = MeshUtil::TriangulatePolygon(
+        ok = MeshUtil::TriangulatePolygon(
             p.vertices, p.loops, p.sizes, IPolygonMesh::kPolygonMeshOrientation_Unspecified, triangles);
         benchmark::DoNotOptimize(ok);
     }
     state.counters["triangles"] = triangles.Size() / 3.0;
+    // The aligned four-hole square is one the contour triangulator gets
+    // wrong: its result is refused, and this shows it.
+    state.counters["refused"] = ok ? 0.0 : 1.0;
 }
 
 // The baseline: a fan over the same lists, through the same set types.

@@ -111,6 +111,17 @@ void ExpectCover(const std::vector<Xyz>& points, const Triples& triangles, const
     EXPECT_NEAR(sum, area, tolerance);
 }
 
+double SignedArea2(const std::vector<std::array<double, 2>>& loop)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const auto& a = loop[i];
+        const auto& b = loop[(i + 1) % loop.size()];
+        sum += a[0] * b[1] - b[0] * a[1];
+    }
+    return sum;
+}
+
 const std::vector<Xyz> kSquare = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
 // The unit... 2x2 square with a centred 1x1 hole wound the other way.
 const std::vector<Xyz> kHoled = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0},
@@ -251,19 +262,70 @@ TEST(MeshUtilTest, LoopSizeBeyondIntThrows) {
     EXPECT_TRUE(out.IsEmpty());
 }
 
+// Polygons with four square holes that the contour triangulator of VTK 9.1
+// covers wrongly (a hole filled, or part of the polygon left out, while it
+// reports success): the call refuses them and leaves the list alone. Each
+// hole is given by its centre and half-width, wound against the outer loop.
+TEST(MeshUtilTest, RefusesATriangulationThatDoesNotCoverThePolygon) {
+    using Xy = std::array<double, 2>;
+    const struct {
+        const char* what;
+        std::vector<Xy> outer;
+        std::vector<Xy> holeCentres;
+        double halfWidth;
+    } cases[] = {
+        {"aligned square", {{0, 0}, {40, 0}, {40, 40}, {0, 40}}, {{10, 10}, {30, 10}, {10, 30}, {30, 30}}, 3},
+        {"star 1",
+         {{1.04, 1.11}, {-0.42, 1.2}, {-1.51, 0.23}, {-1.88, -0.34}, {-0.82, -0.71}, {-0.01, -1.62},
+          {0.12, -1.9}, {0.53, -1.86}, {0.65, -1.15}, {1.08, -0.91}, {1.22, -0.04}},
+         {{-0.3, -0.31}, {0.29, -0.31}, {-0.29, 0.32}, {0.29, 0.3}},
+         0.1},
+        {"star 2",
+         {{1.27, 0.37}, {1.52, 1.09}, {0.05, 1.77}, {-0.67, 1.63}, {-1.44, 1.03}, {-1.8, 0.39},
+          {-1.64, -0.11}, {-1.73, -0.54}, {-0.09, -1.2}, {0.34, -0.96}, {1.92, -0.23}},
+         {{-0.28, -0.3}, {0.3, -0.32}, {-0.32, 0.28}, {0.3, 0.31}},
+         0.1},
+        {"star 3",
+         {{1.09, 1.31}, {0.8, 1.27}, {0.3, 1.68}, {-0.96, 1.01}, {-1.32, 0.06}, {-0.09, -1.22},
+          {1.57, -1.07}, {1.58, -0.34}},
+         {{-0.28, -0.29}, {0.31, -0.32}, {-0.3, 0.32}, {0.31, 0.3}},
+         0.1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Xyz> points;
+        std::vector<uint32_t> sizes = {static_cast<uint32_t>(c.outer.size())};
+        for (const Xy& p : c.outer) points.push_back({p[0], p[1], 0});
+        for (const Xy& m : c.holeCentres) {
+            const double s = c.halfWidth;
+            for (const Xy& p : {Xy{m[0] - s, m[1] - s}, Xy{m[0] - s, m[1] + s}, Xy{m[0] + s, m[1] + s},
+                                Xy{m[0] + s, m[1] - s}})
+                points.push_back({p[0], p[1], 0});
+            sizes.push_back(4);
+        }
+        EXPECT_TRUE(Rejected(points, Sequence(static_cast<uint32_t>(points.size())), sizes));
+        // The outer loop alone is triangulated.
+        ExpectCover(points, Triangulate(points, Sequence(sizes[0]), {sizes[0]}), {0, 0, 1},
+                    std::fabs(SignedArea2(c.outer)) / 2, 1e-9);
+    }
+}
+
 // Star-shaped loops around the origin with square holes inside their kernel,
-// tilted into a random plane and moved.
+// tilted into a random plane and moved. With four holes the contour
+// triangulator sometimes fills or loses one and the call refuses the result;
+// whatever is answered true is covered.
 TEST(MeshUtilTest, RandomPolygonsAreCoveredByTrianglesWoundLikeTheirOuterLoop) {
     std::mt19937 random(20240611);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     int tried = 0;
+    int accepted = 0;
     for (int trial = 0; trial < 2000; ++trial) {
         SCOPED_TRACE(trial);
         const uint32_t n = 3 + random() % 30;
         std::vector<double> angles(n);
         for (double& a : angles) a = unit(random) * 2 * M_PI;
         std::sort(angles.begin(), angles.end());
-        const uint32_t holes = n >= 8 ? random() % 4 : 0;  // up to three
+        const uint32_t holes = n >= 8 ? random() % 5 : 0;  // up to four
         // Gaps below a half turn keep the origin inside; below a quarter turn
         // every edge stays more than 0.7 from it, clear of the holes.
         const double widest = holes > 0 ? M_PI / 2 : M_PI * 0.9;
@@ -312,10 +374,20 @@ TEST(MeshUtilTest, RandomPolygonsAreCoveredByTrianglesWoundLikeTheirOuterLoop) {
                               offset[2] + p[0] * e1[2] + p[1] * e2[2]});
 
         const std::vector<uint32_t> loops = Sequence(static_cast<uint32_t>(points.size()));
-        const Triples triangles = Triangulate(points, loops, sizes, trial % 2 ? kOther : kUnspecified);
+        VertexIndexSet out;
+        out.Append(99);
+        if (!MeshUtil::TriangulatePolygon(Vertices(points), Indices(loops), Indices(sizes),
+                                          trial % 2 ? kOther : kUnspecified, out)) {
+            EXPECT_EQ(Read(out), Triples{99});
+            continue;
+        }
+        ++accepted;
+        Triples triangles = Read(out);
+        triangles.erase(triangles.begin());
         ExpectCover(points, triangles, LoopNormal(points, Sequence(n)), outerArea - holeArea, 1e-7);
     }
     EXPECT_GT(tried, 300);
+    EXPECT_GT(accepted, 300);
 }
 
 TEST(MeshUtilTest, WarningDisplayIsRestored) {

@@ -5,6 +5,7 @@
 #include <vtkDelaunay2D.h>
 #include <vtkNew.h>
 #include <vtkObject.h>
+#include <vtkObjectFactory.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkPolygon.h>
@@ -272,32 +273,70 @@ private:
     }
 };
 
+// The area that a triangulation of the loops must cover, and the scale of
+// the rounding that a correct one may show: both from the points as handed
+// to VTK (relative ones when shifted), so that large coordinates do not
+// blur small features.
+struct CoverTarget {
+    double area = 0.0;  // the outer loop's minus the holes'
+    double slack = 0.0;
+};
+
+// Relative to the loops' total area: far above the rounding of a correct
+// cover, far below any lost or doubled part worth the name.
+constexpr double kCoverTolerance = 1e-9;
+
+CoverTarget TargetOf(const std::vector<Point2>& handed, const std::vector<Loop>& loops)
+{
+    CoverTarget target;
+    double total = 0.0;
+    std::vector<uint32_t> run;
+    for (size_t l = 0; l < loops.size(); ++l) {
+        run.resize(loops[l].size);
+        for (uint32_t k = 0; k < loops[l].size; ++k) run[k] = loops[l].offset + k;
+        const double area = std::fabs(SignedArea(handed, run, run.size())) / 2.0;
+        target.area += l == 0 ? area : -area;
+        total += area;
+    }
+    target.slack = kCoverTolerance * total;
+    return target;
+}
+
 // Reads the triangles of a VTK cell array back as vertex indices, last id
-// first, each wound like the outer loop.
-void CollectTriangles(vtkCellArray* cells, const std::vector<uint32_t>& pointMap,
+// first, each wound like the outer loop. Answers whether they cover the
+// polygon: the triangulators are not always right with several holes or
+// long straight runs (a hole filled, or part of the polygon left out), and
+// such a result is refused. A correct result has all triangles wound alike,
+// so their areas add up to the polygon's with nothing to cancel.
+bool CollectTriangles(vtkCellArray* cells, const std::vector<uint32_t>& pointMap,
+                      const std::vector<Point2>& handed, const CoverTarget& target,
                       const Winding& winding, std::vector<uint32_t>& out)
 {
-    if (cells == nullptr) return;
-    const vtkIdType count = cells->GetNumberOfCells();
+    const vtkIdType count = cells == nullptr ? 0 : cells->GetNumberOfCells();
     out.reserve(out.size() + static_cast<size_t>(count) * 3);
-    const auto mapped = [&](vtkIdType id, uint32_t& index) {
-        if (id < 0 || static_cast<size_t>(id) >= pointMap.size()) return false;
-        index = pointMap[static_cast<size_t>(id)];
-        return true;
+    const auto known = [&](vtkIdType id) {
+        return id >= 0 && static_cast<size_t>(id) < pointMap.size();
     };
+    double positive = 0.0;
+    double negative = 0.0;
     for (vtkIdType cell = 0; cell < count; ++cell) {
         vtkIdType size = 0;
         const vtkIdType* ids = nullptr;
         cells->GetCellAtId(cell, size, ids);
         // Both triangulators emit triangles only; anything else, or an id
         // that is not one of ours, is not a triangle of this polygon.
+        if (size != 3 || !known(ids[0]) || !known(ids[1]) || !known(ids[2])) continue;
+        const vtkIdType raw[3] = {ids[2], ids[1], ids[0]};
+        const double area = SignedArea(handed, raw, 3) / 2.0;
+        (area > 0.0 ? positive : negative) += std::fabs(area);
         uint32_t triangle[3];
-        if (size != 3 || !mapped(ids[2], triangle[0]) || !mapped(ids[1], triangle[1]) ||
-            !mapped(ids[0], triangle[2]))
-            continue;
+        for (int k = 0; k < 3; ++k) triangle[k] = pointMap[static_cast<size_t>(raw[k])];
         winding.Apply(triangle);
         out.insert(out.end(), triangle, triangle + 3);
     }
+    const double against = std::fmin(positive, negative);
+    const double along = std::fmax(positive, negative);
+    return against <= target.slack && std::fabs(along - target.area) <= target.slack;
 }
 
 // VTK's convexity test of the outer loop, counter-clockwise in the frame, on
@@ -310,21 +349,86 @@ bool IsConvexLoop(vtkPoints* points, uint32_t size, bool outerPositive)
     return vtkPolygon::IsConvex(points, static_cast<int>(size), ids.data());
 }
 
-// Hands the loops to VTK and collects the triangles. A convex single loop
-// goes to constrained Delaunay; holes and non-convex loops to the contour
-// triangulator, called directly rather than through its pipeline, which
-// would only add the pipeline's cost to the same computation.
-void TriangulateWithVtk(const VertexSet& vertices, const std::vector<uint32_t>& indices,
+// Points whose bounds are found in one pass on the calling thread. VTK's own
+// search hands even five points to its thread pool, whose wake-up costs a
+// hundred times the search; the minima and maxima are the same either way.
+class SerialBoundsPoints : public vtkPoints {
+public:
+    static SerialBoundsPoints* New();
+    vtkTypeMacro(SerialBoundsPoints, vtkPoints);
+
+    void ComputeBounds() override
+    {
+        if (GetMTime() <= ComputeTime) return;
+        const vtkIdType count = GetNumberOfPoints();
+        if (count == 0) {
+            vtkPoints::ComputeBounds();
+            return;
+        }
+        double p[3];
+        GetPoint(0, p);
+        for (int k = 0; k < 3; ++k) Bounds[2 * k] = Bounds[2 * k + 1] = p[k];
+        for (vtkIdType i = 1; i < count; ++i) {
+            GetPoint(i, p);
+            for (int k = 0; k < 3; ++k) {
+                Bounds[2 * k] = std::fmin(Bounds[2 * k], p[k]);
+                Bounds[2 * k + 1] = std::fmax(Bounds[2 * k + 1], p[k]);
+            }
+        }
+        ComputeTime.Modified();
+    }
+
+protected:
+    SerialBoundsPoints() = default;
+    ~SerialBoundsPoints() override = default;
+};
+vtkStandardNewMacro(SerialBoundsPoints);
+
+// The VTK objects of one thread, kept from call to call: making them anew
+// costs more than the triangulation of a small polygon. VTK objects are not
+// safe to share between threads, hence one set per thread.
+struct VtkScratch {
+    VtkScratch()
+    {
+        points->SetDataTypeToDouble();
+        delaunay->SetTolerance(kDelaunayTolerance);
+        delaunay->SetInputData(delaunayInput);
+        delaunay->SetSourceData(delaunayInput);
+    }
+
+    vtkNew<SerialBoundsPoints> points;
+    vtkNew<vtkCellArray> lines;
+    vtkNew<vtkPolyData> contours;  // the loops as lines
+    vtkNew<vtkCellArray> triangles;
+    vtkNew<vtkCellArray> polygonCell;
+    vtkNew<vtkPolyData> delaunayInput;  // the loop as one polygon cell
+    vtkNew<vtkDelaunay2D> delaunay;
+    std::vector<Point2> handed;
+};
+
+VtkScratch& Scratch()
+{
+    thread_local VtkScratch scratch;
+    return scratch;
+}
+
+// Hands the loops to VTK and collects the triangles; false when they do not
+// cover the polygon. A convex single loop goes to constrained Delaunay;
+// holes and non-convex loops to the contour triangulator, called directly
+// rather than through its pipeline, which would only add the pipeline's cost
+// to the same computation.
+bool TriangulateWithVtk(const VertexSet& vertices, const std::vector<uint32_t>& indices,
                         const std::vector<Loop>& loops, const Projection& projection,
                         const Winding& winding, std::vector<uint32_t>& out)
 {
+    VtkScratch& scratch = Scratch();
     const size_t count = indices.size();
     const Point2& first = projection.points[indices[0]];
     const bool shift = std::fabs(first.x) >= kShiftFrom || std::fabs(first.y) >= kShiftFrom;
 
-    vtkNew<vtkPoints> points;
-    points->SetDataTypeToDouble();
-    points->SetNumberOfPoints(static_cast<vtkIdType>(count));
+    // The points as VTK gets them, one per loop entry.
+    std::vector<Point2>& handed = scratch.handed;
+    handed.resize(count);
     if (shift) {
         // Relative to the first point, differenced before the projection: the
         // offsets of nearby points are exact, where differences of projected
@@ -335,18 +439,18 @@ void TriangulateWithVtk(const VertexSet& vertices, const std::vector<uint32_t>& 
         for (size_t pos = 0; pos < count; ++pos) {
             const PolygonVertex& p = vertices[indices[pos]];
             const double d[3] = {p.x - origin.x, p.y - origin.y, p.z - origin.z};
-            points->SetPoint(static_cast<vtkIdType>(pos), u[0] * d[0] + u[1] * d[1] + u[2] * d[2],
-                             v[0] * d[0] + v[1] * d[1] + v[2] * d[2], 0.0);
+            handed[pos] = {u[0] * d[0] + u[1] * d[1] + u[2] * d[2],
+                           v[0] * d[0] + v[1] * d[1] + v[2] * d[2]};
         }
     } else {
-        for (size_t pos = 0; pos < count; ++pos) {
-            const Point2& p = projection.points[indices[pos]];
-            points->SetPoint(static_cast<vtkIdType>(pos), p.x, p.y, 0.0);
-        }
+        for (size_t pos = 0; pos < count; ++pos) handed[pos] = projection.points[indices[pos]];
     }
-    vtkNew<vtkPolyData> polygon;
-    polygon->SetPoints(points);
-    vtkNew<vtkCellArray> cells;
+    vtkPoints* points = scratch.points;
+    points->SetNumberOfPoints(static_cast<vtkIdType>(count));
+    for (size_t pos = 0; pos < count; ++pos)
+        points->SetPoint(static_cast<vtkIdType>(pos), handed[pos].x, handed[pos].y, 0.0);
+    points->Modified();
+    const CoverTarget target = TargetOf(handed, loops);
 
     const bool delaunay =
         loops.size() == 1 && IsConvexLoop(points, loops[0].size, projection.outerPositive);
@@ -355,35 +459,43 @@ void TriangulateWithVtk(const VertexSet& vertices, const std::vector<uint32_t>& 
         // One polygon cell, counter-clockwise in the frame: Delaunay fills
         // the inside of counter-clockwise constraint polygons.
         const uint32_t size = loops[0].size;
-        cells->InsertNextCell(static_cast<vtkIdType>(size));
+        vtkCellArray* cell = scratch.polygonCell;
+        cell->Reset();
+        cell->InsertNextCell(static_cast<vtkIdType>(size));
         for (uint32_t k = 0; k < size; ++k)
-            cells->InsertCellPoint(projection.outerPositive ? k : size - 1 - k);
-        polygon->SetPolys(cells);
-        vtkNew<vtkDelaunay2D> filter;
-        filter->SetTolerance(kDelaunayTolerance);
-        filter->SetInputData(polygon);
-        filter->SetSourceData(polygon);
-        filter->Update();
-        CollectTriangles(filter->GetOutput()->GetPolys(), indices, winding, out);
-        return;
+            cell->InsertCellPoint(projection.outerPositive ? k : size - 1 - k);
+        vtkPolyData* input = scratch.delaunayInput;
+        // Initialize drops what the last call left cached (cell map, links).
+        input->Initialize();
+        input->SetPoints(points);
+        input->SetPolys(cell);
+        scratch.delaunay->Update();
+        return CollectTriangles(scratch.delaunay->GetOutput()->GetPolys(), indices, handed, target,
+                                winding, out);
     }
 
     vtkIdType lineCount = 0;
     for (const Loop& loop : loops) lineCount += loop.size;
-    cells->AllocateExact(lineCount, lineCount * 2);
+    vtkCellArray* lines = scratch.lines;
+    lines->Reset();
+    lines->AllocateExact(lineCount, lineCount * 2);
     for (const Loop& loop : loops) {
         for (uint32_t k = 1; k <= loop.size; ++k) {
             const vtkIdType line[2] = {loop.offset + k - 1, loop.offset + k % loop.size};
-            cells->InsertNextCell(2, line);
+            lines->InsertNextCell(2, line);
         }
     }
-    polygon->SetLines(cells);
-    vtkNew<vtkCellArray> triangles;
+    vtkPolyData* contours = scratch.contours;
+    contours->Initialize();
+    contours->SetPoints(points);
+    contours->SetLines(lines);
+    vtkCellArray* triangles = scratch.triangles;
+    triangles->Reset();
     // What the filter's update runs on its input (which has no vertex cells,
-    // so the lines start at cell 0); a failure to fill every part still
-    // leaves the triangles that were made, as the filter's output does.
-    vtkContourTriangulator::TriangulateContours(polygon, 0, lineCount, triangles, nullptr);
-    CollectTriangles(triangles, indices, winding, out);
+    // so the lines start at cell 0). A failure to fill every part still
+    // leaves the triangles that were made; the cover check refuses them.
+    vtkContourTriangulator::TriangulateContours(contours, 0, lineCount, triangles, nullptr);
+    return CollectTriangles(triangles, indices, handed, target, winding, out);
 }
 
 std::vector<uint32_t> ToVector(const VertexIndexSet& set)
@@ -441,7 +553,8 @@ bool MeshUtil::TriangulatePolygon(const VertexSet& vertices, const VertexIndexSe
             winding.Apply(triangle);
             out.assign(triangle, triangle + 3);
         } else {
-            TriangulateWithVtk(vertices, indices, loops, projection, winding, out);
+            if (!TriangulateWithVtk(vertices, indices, loops, projection, winding, out))
+                return false;
         }
     }
     for (const uint32_t index : out) triangles.Append(index);

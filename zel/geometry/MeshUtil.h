@@ -24,7 +24,17 @@
 // points, all points on one line, parts whose areas cancel). Nothing is
 // appended then.
 //
-// Both operations keep no state and may run on several threads at once.
+// The triangulators' answer is checked too: the triangles must all be wound
+// alike and their areas must add up to the polygon's (the outer loop's less
+// the holes', within a billionth of the loops' total). The contour
+// triangulator now and then fills a hole or leaves part of the polygon out,
+// most often with several holes; such a result is refused with false and
+// nothing appended. Holes are therefore expected inside the outer loop and
+// apart from each other, as a polygon's holes are.
+//
+// Both operations may run on several threads at once. Each thread keeps
+// its own VTK working objects from call to call (making them anew costs more
+// than a small polygon's triangulation); nothing of one call shows in the next.
 #pragma once
 
 #include "zel/core/Export.h"
@@ -41,8 +51,8 @@ public:
     // Appends the triangles of the polygon whose loops loopIndices lists one
     // after the other (outer loop first, each loop without repeating its first
     // entry), loopSizes[l] entries for loop l. True when the polygon was
-    // triangulated (the triangulator may produce no triangle); false, with
-    // nothing appended, when the input is rejected. The orientation does not
+    // triangulated; false, with nothing appended, when the input is rejected
+    // or the triangles do not cover the polygon. The orientation does not
     // change the triangles: they follow the outer loop's winding whatever it
     // is. Throws NumericConverterException when a count does not fit 32 bits
     // or a loop size does not fit a signed 32-bit integer.
