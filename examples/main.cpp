@@ -1,57 +1,151 @@
-// A host's first steps with the library: text in the three encodings.
+// A host's first translation with the library.
 //
-// Ids and paths travel as UTF8String, labels as UTF16String, and whole code
-// points as UTF32String; each converts to the others without loss for
-// well-formed text.
+// The host connects a producer that presents a tiny in-memory model to a
+// consumer that writes an outline of it to a text file, through the
+// library's interfaces (IProducer, IConsumer, ObjectVisitor). A listener
+// registered with the event manager draws a progress bar and cancels when
+// asked to:
+//
+//   zel_example [--cancel-at=PERCENT] [--output=PATH]
+//
+// The outline goes to zel_example_outline.txt beside the program unless
+// --output names another file. The program answers 0 when the translation
+// ran to its end or was cancelled in order, and 1 on a failure.
 #include <cstdio>
-#include <vector>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
+#include "MemoryTranslation.h"
 #include "zel/core/UTFString.h"
+#include "zel/events/EventListenerManager.h"
+#include "zel/events/ITranslationEventListener.h"
 
 namespace {
 
-bool Check(bool ok, const char* what)
+using Zel::TranslationProgressEvent;
+
+// Draws the progress of a translation on the terminal and answers the cancel
+// response once the progress reaches `cancelAt` (never, when it is above 100).
+class ProgressBar : public Zel::ITranslationEventListener {
+public:
+    explicit ProgressBar(int cancelAt) : m_cancelAt(cancelAt) {}
+
+    ListenTypeEnum ListenEventSeverity() const override { return kListenType_All; }
+
+    void OnEvent(const Zel::TranslationStartEvent*) override { std::printf("translation started\n"); }
+    void OnEvent(const Zel::TranslationEndEvent*) override { std::printf("translation ended\n"); }
+    void OnEvent(const Zel::TranslationCanceledEvent*) override { std::printf("\ntranslation cancelled\n"); }
+    void OnEvent(const Zel::WorkdataEvent*) override {}
+    void OnEvent(const Zel::ObjectProcessEvent*) override {}
+    void OnEvent(const Zel::ExceptionEvent*) override {}
+
+    TranslationProgressEvent::ProgressResponseEnum OnEvent(const TranslationProgressEvent* event) override
+    {
+        constexpr int kWidth = 30;
+        const int percentage = event->Percentage();
+        const int filled = percentage * kWidth / 100;
+        std::printf("\r[%s%s] %3d%%  %-24s", std::string(filled, '#').c_str(),
+                    std::string(kWidth - filled, '.').c_str(), percentage, event->Description().Value());
+        if (percentage >= 100) {
+            std::printf("\n");
+        }
+        std::fflush(stdout);
+        return percentage >= m_cancelAt ? TranslationProgressEvent::kProgressResponse_Cancel
+                                        : TranslationProgressEvent::kProgressResponse_Continue;
+    }
+
+private:
+    int m_cancelAt;
+};
+
+struct Options {
+    int cancelAt = 101;
+    std::filesystem::path output;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options)
 {
-    std::printf("%-52s %s\n", what, ok ? "ok" : "FAILED");
-    return ok;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--cancel-at=", 0) == 0) {
+            char* end = nullptr;
+            const char* value = argument.c_str() + std::strlen("--cancel-at=");
+            const long percentage = std::strtol(value, &end, 10);
+            if (end == value || *end != '\0' || percentage < 0 || percentage > 100) {
+                std::fprintf(stderr, "--cancel-at takes a percentage from 0 to 100\n");
+                return false;
+            }
+            options.cancelAt = static_cast<int>(percentage);
+        } else if (argument.rfind("--output=", 0) == 0 && argument.size() > std::strlen("--output=")) {
+            options.output = argument.substr(std::strlen("--output="));
+        } else {
+            std::fprintf(stderr, "usage: %s [--cancel-at=PERCENT] [--output=PATH]\n", argv[0]);
+            return false;
+        }
+    }
+    if (options.output.empty()) {
+        std::error_code error;
+        const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+        options.output = (error ? std::filesystem::path(".") : program.parent_path()) / "zel_example_outline.txt";
+    }
+    return true;
+}
+
+// Labels travel as UTF-16 and ids as UTF-8; the outline holds the UTF-8 form.
+bool OutlineKeepsLabels(const std::string& outline)
+{
+    const Zel::UTF16String label(u"Flange \u00D840");
+    const Zel::UTF8String utf8(label);
+    const Zel::UTF32String codePoints(label);
+    return Zel::UTF16String(Zel::UTF8String(codePoints)) == label && codePoints.Length() == 10 &&
+           outline.find(std::string(utf8.Value(), utf8.Length())) != std::string::npos;
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    using Zel::UTF16String;
-    using Zel::UTF32String;
-    using Zel::UTF8String;
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        return 1;
+    }
 
-    bool ok = true;
+    ProgressBar bar(options.cancelAt);
+    Zel::EventListenerManager events;
+    events.AddTranslationEventListener(&bar);
 
-    // "Wall €1 😀": ASCII, a three-byte and a four-byte character.
-    const UTF8String id("Wall \xE2\x82\xAC" "1 \xF0\x9F\x98\x80");
-    const UTF16String label(id);
-    const UTF32String codePoints(label);
+    std::ofstream file(options.output, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "could not open %s\n", options.output.c_str());
+        return 1;
+    }
+    ZelExample::MemoryProducer producer;
+    ZelExample::OutlineConsumer consumer(file);
+    const ZelExample::TranslationResult result = ZelExample::Translate(producer, consumer, events);
+    events.RemoveTranslationEventListener(&bar);
+    file.close();
+    if (!file) {
+        std::fprintf(stderr, "could not write %s\n", options.output.c_str());
+        return 1;
+    }
 
-    std::printf("UTF-8:  %zu bytes\n", id.Length());
-    std::printf("UTF-16: %zu units, %zu bytes\n", label.Length(), label.Bytes());
-    std::printf("UTF-32: %zu code points, %zu bytes\n", codePoints.Length(), codePoints.Bytes());
+    std::printf("%llu of %llu objects delivered, %llu written%s\n",
+                static_cast<unsigned long long>(result.delivered),
+                static_cast<unsigned long long>(producer.PresentedCount()),
+                static_cast<unsigned long long>(result.written), result.cancelled ? " (cancelled)" : "");
 
-    ok &= Check(id.Length() == 14 && label.Length() == 10 && codePoints.Length() == 9,
-                "lengths count the units of each encoding");
-    ok &= Check(UTF8String(label) == id && UTF8String(codePoints) == id,
-                "round trips through UTF-16 and UTF-32");
-
-    // A host exporting into its own buffer measures first.
-    const size_t needed = label.UTF8(nullptr, 0);
-    std::vector<char> buffer(needed + 1);
-    const size_t written = label.UTF8(buffer.data(), buffer.size());
-    ok &= Check(written == needed && UTF8String(buffer.data()) == id,
-                "export measures and writes the same size");
-
-    UTF8String path("assembly/part/body");
-    size_t slash = 0;
-    path.RFind('/', slash);
-    ok &= Check(path.Substr(slash + 1, -1) == "body", "search and substring");
-
-    std::printf("%s\n", ok ? "example finished" : "example FAILED");
-    return ok ? 0 : 1;
+    std::ifstream written(options.output, std::ios::binary);
+    std::ostringstream outline;
+    outline << written.rdbuf();
+    std::printf("outline written to %s:\n%s", options.output.c_str(), outline.str().c_str());
+    if (!result.cancelled && !OutlineKeepsLabels(outline.str())) {
+        std::printf("the outline lost a label's text\n");
+        return 1;
+    }
+    std::printf("example finished\n");
+    return 0;
 }

@@ -6,22 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fuzz/FuzzCheck.h"
 #include "zel/core/StringUtil.h"
 #include "zel/core/UTFString.h"
 
 namespace {
 
-void Check(bool ok)
-{
-    if (!ok) {
-        std::abort();
-    }
-}
-
-bool SameBytes(const Zel::UTF8String& a, const Zel::UTF8String& b)
-{
-    return a.Length() == b.Length() && std::memcmp(a.Value(), b.Value(), a.Length()) == 0;
-}
+using fuzz::Check;
+using fuzz::SameBytes;
 
 }  // namespace
 

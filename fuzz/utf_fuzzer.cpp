@@ -10,17 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzCheck.h"
 #include "zel/core/UTFConverter.h"
 #include "zel/core/UTFString.h"
 
 namespace {
 
-void Check(bool ok)
-{
-    if (!ok) {
-        std::abort();
-    }
-}
+using fuzz::Check;
 
 template <class Out, class Fn>
 void MeasureThenWrite(Fn convert, const char* text, size_t size)

@@ -5,21 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TextHelpers.h"
 #include "zel/core/IdSet.h"
 #include "zel/core/StringUtil.h"
 
 namespace Zel {
 namespace {
 
-std::string Std(const UTF8String& text)
-{
-    return std::string(text.Value(), text.Length());
-}
-
-UTF8String Bytes(const std::string& bytes)
-{
-    return UTF8String(bytes.data(), bytes.size());
-}
+using test::Std;
+using test::Bytes;
 
 // ---- SHA-1
 

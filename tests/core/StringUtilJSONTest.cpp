@@ -4,21 +4,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/TextHelpers.h"
 #include "zel/core/StringUtil.h"
 #include "zel/events/Exception.h"
 
 namespace Zel {
 namespace {
 
-std::string Std(const UTF8String& text)
-{
-    return std::string(text.Value(), text.Length());
-}
-
-UTF8String Bytes(const std::string& bytes)
-{
-    return UTF8String(bytes.data(), bytes.size());
-}
+using test::Std;
+using test::Bytes;
 
 std::string Nested(size_t depth)
 {

@@ -11,15 +11,13 @@
 #include <boost/system/system_error.hpp>
 #include <gtest/gtest.h>
 
+#include "tests/support/TextHelpers.h"
 #include "zel/core/StringUtil.h"
 
 namespace Zel {
 namespace {
 
-std::string Std(const UTF8String& text)
-{
-    return std::string(text.Value(), text.Length());
-}
+using test::Std;
 
 std::u16string Std(const UTF16String& text)
 {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TextHelpers.h"
 #include "zel/core/IdSet.h"
 #include "zel/core/StringUtil.h"
 #include "zel/core/WStringSet.h"
@@ -19,16 +20,13 @@
 namespace Zel {
 namespace {
 
+using test::Std;
+
 using Status = StringUtil::ConversionStatusEnum;
 constexpr Status kOk = StringUtil::kConversionStatus_Ok;
 constexpr Status kOverflow = StringUtil::kConversionStatus_Overflow;
 constexpr Status kUnderflow = StringUtil::kConversionStatus_Underflow;
 constexpr Status kNotConvertible = StringUtil::kConversionStatus_NotConvertible;
-
-std::string Std(const UTF8String& text)
-{
-    return std::string(text.Value(), text.Length());
-}
 
 std::u16string Std(const UTF16String& text)
 {

@@ -1,3 +1,4 @@
+#include "tests/support/TextHelpers.h"
 #include "zel/core/Time.h"
 
 #include <climits>
@@ -15,14 +16,7 @@ namespace {
 // Fields of a calendar date and time of day, with the month counted from 1.
 std::tm Fields(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
 {
-    std::tm fields{};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    return fields;
+    return test::CalendarFields(year, month, day, hour, minute, second);
 }
 
 std::string Text(const UTF8String& text)

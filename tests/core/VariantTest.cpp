@@ -1,3 +1,4 @@
+#include "tests/support/TextHelpers.h"
 #include "zel/core/Variant.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,7 @@ namespace {
 
 Time MakeTime(int year, int month, int day, int hour, int minute, int second)
 {
-    std::tm fields{};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    return Time(fields);
+    return Time(test::CalendarFields(year, month, day, hour, minute, second));
 }
 
 IdSet MakeIds(std::initializer_list<const char*> ids)

@@ -312,14 +312,25 @@ public:
     void Reserved3() override {}
 };
 
-class PolygonMeshDouble : public GeometryDouble<IPolygonMesh> {
+// A mesh without vertices or polygons.
+template <class Kind>
+class MeshDouble : public GeometryDouble<Kind> {
 public:
-    using GeometryDouble::GeometryDouble;
+    using GeometryDouble<Kind>::GeometryDouble;
+
+    uint32_t VertexCount() const override { return 0; }
+    PolygonVertex VertexAt(uint32_t) const override { return PolygonVertex(); }
+    uint32_t PolygonCount() const override { return 0; }
 };
 
-class SubdivMeshDouble : public GeometryDouble<ISubdivMesh> {
+class PolygonMeshDouble : public MeshDouble<IPolygonMesh> {
 public:
-    using GeometryDouble::GeometryDouble;
+    using MeshDouble::MeshDouble;
+};
+
+class SubdivMeshDouble : public MeshDouble<ISubdivMesh> {
+public:
+    using MeshDouble::MeshDouble;
 };
 
 class WorkPointDouble : public WorkFeatureDouble<IWorkPoint> {
