@@ -1,7 +1,6 @@
 #include "zel/events/MessageProvider.h"
 
 #include <array>
-#include <cstring>
 #include <cwchar>
 #include <ctime>
 #include <map>

@@ -1,6 +1,5 @@
 #include "zel/events/StringProvider.h"
 
-#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iterator>
