@@ -109,67 +109,62 @@ bool Variant::operator==(const Variant& other) const
     return true;
 }
 
-Variant Variant::FromInt(int32_t value)
+namespace {
+
+// A variant holding one value, set through the given setter.
+template <class Value>
+Variant Holding(void (Variant::*set)(Value), Value value)
 {
     Variant v;
-    v.SetIntValue(value);
+    (v.*set)(value);
     return v;
+}
+
+}  // namespace
+
+Variant Variant::FromInt(int32_t value)
+{
+    return Holding<int32_t>(&Variant::SetIntValue, value);
 }
 
 Variant Variant::FromLong(int32_t value)
 {
-    Variant v;
-    v.SetLongValue(value);
-    return v;
+    return Holding<int32_t>(&Variant::SetLongValue, value);
 }
 
 Variant Variant::FromBool(bool value)
 {
-    Variant v;
-    v.SetBoolValue(value);
-    return v;
+    return Holding<bool>(&Variant::SetBoolValue, value);
 }
 
 Variant Variant::FromFloat(float value)
 {
-    Variant v;
-    v.SetFloatValue(value);
-    return v;
+    return Holding<float>(&Variant::SetFloatValue, value);
 }
 
 Variant Variant::FromDouble(double value)
 {
-    Variant v;
-    v.SetDoubleValue(value);
-    return v;
+    return Holding<double>(&Variant::SetDoubleValue, value);
 }
 
 Variant Variant::FromAString(const UTF8String& value)
 {
-    Variant v;
-    v.SetAStringValue(value);
-    return v;
+    return Holding<const UTF8String&>(&Variant::SetAStringValue, value);
 }
 
 Variant Variant::FromWString(const UTF16String& value)
 {
-    Variant v;
-    v.SetWStringValue(value);
-    return v;
+    return Holding<const UTF16String&>(&Variant::SetWStringValue, value);
 }
 
 Variant Variant::FromTime(const Time& value)
 {
-    Variant v;
-    v.SetTimeValue(value);
-    return v;
+    return Holding<const Time&>(&Variant::SetTimeValue, value);
 }
 
 Variant Variant::FromBlob(const Blob& value)
 {
-    Variant v;
-    v.SetBlobValue(value);
-    return v;
+    return Holding<const Blob&>(&Variant::SetBlobValue, value);
 }
 
 void Variant::SetIntValue(int32_t value)
