@@ -30,18 +30,6 @@
 #include "zel/core/UTFConverter.h"
 
 namespace Zel {
-namespace internal {
-
-struct TextBufferHeader {
-    size_t length;    // units, terminator excluded
-    size_t capacity;  // units the block holds, terminator excluded
-};
-
-}  // namespace internal
-
-struct UTF8String::Buffer : internal::TextBufferHeader {};
-struct UTF16String::Buffer : internal::TextBufferHeader {};
-struct UTF32String::Buffer : internal::TextBufferHeader {};
 
 namespace internal {
 namespace {
@@ -634,16 +622,10 @@ struct StringOps {
         return *this;                                                                                    \
     }                                                                                                    \
                                                                                                          \
-    bool S::operator==(const S& other) const                                                             \
-    {                                                                                                    \
-        return S##Ops::Equal(_buffer, S##Ops::Data(other._buffer), S##Ops::Length(other._buffer));       \
-    }                                                                                                    \
     bool S::operator==(const Unit* text) const                                                           \
     {                                                                                                    \
         return S##Ops::Equal(_buffer, text, internal::TextLength(text));                                 \
     }                                                                                                    \
-    bool S::operator!=(const S& other) const { return !(*this == other); }                               \
-    bool S::operator<(const S& other) const { return S##Ops::Less(_buffer, other._buffer); }             \
     int S::Compare(const Unit* text) const { return S##Ops::Compare(_buffer, text); }                    \
                                                                                                          \
     S S::operator+(const S& other) const                                                                 \
@@ -735,9 +717,6 @@ struct StringOps {
         LTrim(ch);                                                                                       \
     }                                                                                                    \
                                                                                                          \
-    size_t S::Length() const { return S##Ops::Length(_buffer); }                                         \
-    size_t S::Bytes() const { return S##Ops::Length(_buffer) * sizeof(Unit); }                           \
-    bool S::IsEmpty() const { return S##Ops::Length(_buffer) == 0; }                                     \
     const S::Unit* S::Value() const { return S##Ops::Data(_buffer); }                                    \
                                                                                                          \
     void S::_create()                                                                                    \
@@ -752,6 +731,19 @@ struct StringOps {
 ZEL_DEFINE_UTF_STRING_COMMON(UTF8String)
 ZEL_DEFINE_UTF_STRING_COMMON(UTF16String)
 ZEL_DEFINE_UTF_STRING_COMMON(UTF32String)
+
+// UTF8String compares inline in its header; the wider units compare here.
+#define ZEL_DEFINE_UTF_STRING_COMPARISONS(S)                                                             \
+    bool S::operator==(const S& other) const                                                             \
+    {                                                                                                    \
+        return S##Ops::Equal(_buffer, S##Ops::Data(other._buffer), S##Ops::Length(other._buffer));       \
+    }                                                                                                    \
+    bool S::operator!=(const S& other) const { return !(*this == other); }                               \
+    bool S::operator<(const S& other) const { return S##Ops::Less(_buffer, other._buffer); }
+
+ZEL_DEFINE_UTF_STRING_COMPARISONS(UTF16String)
+ZEL_DEFINE_UTF_STRING_COMPARISONS(UTF32String)
+#undef ZEL_DEFINE_UTF_STRING_COMPARISONS
 
 #undef ZEL_DEFINE_UTF_STRING_COMMON
 

@@ -29,6 +29,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "zel/core/Export.h"
 #include "zel/core/IsValueSpecifiedEnum.h"
@@ -60,10 +61,22 @@ public:
     UTF8String& operator=(UTF8String&& other) noexcept;
     UTF8String& operator=(const char* text);
 
-    bool operator==(const UTF8String& other) const;
+    // Byte comparisons, inline: ids are compared on every map lookup.
+    bool operator==(const UTF8String& other) const
+    {
+        const size_t n = Length();
+        return n == other.Length() && (n == 0 || std::memcmp(_buffer + 1, other._buffer + 1, n) == 0);
+    }
     bool operator==(const char* text) const;
-    bool operator!=(const UTF8String& other) const;
-    bool operator<(const UTF8String& other) const;
+    bool operator!=(const UTF8String& other) const { return !(*this == other); }
+    bool operator<(const UTF8String& other) const
+    {
+        const size_t mine = Length();
+        const size_t theirs = other.Length();
+        const size_t common = mine < theirs ? mine : theirs;
+        const int c = common == 0 ? 0 : std::memcmp(_buffer + 1, other._buffer + 1, common);
+        return c != 0 ? c < 0 : mine < theirs;
+    }
     int Compare(const char* text) const;
 
     UTF8String operator+(const UTF8String& other) const;
@@ -87,9 +100,9 @@ public:
     void ToLower();
     void ToUpper();
 
-    size_t Length() const;
-    size_t Bytes() const;
-    bool IsEmpty() const;
+    size_t Length() const { return _buffer == nullptr ? 0 : _buffer->length; }
+    size_t Bytes() const { return Length() * sizeof(Unit); }
+    bool IsEmpty() const { return Length() == 0; }
     const char* Value() const;
 
     // Export into a caller's buffer of `capacity` bytes. With a null buffer
@@ -100,7 +113,13 @@ public:
     size_t UTF16(char16_t* buffer, size_t capacity) const;
     size_t UTF32(unsigned int* buffer, size_t capacity) const;
 
-    struct Buffer;
+    // The text block: this header, then capacity + 1 units, the unit after
+    // the text always zero. Defined here so that the size queries and the
+    // comparisons of ids compile inline in the caller.
+    struct Buffer {
+        size_t length;    // units, terminator excluded
+        size_t capacity;  // units the block holds, terminator excluded
+    };
 
 private:
     void _create();
@@ -157,16 +176,22 @@ public:
     void ToLower();
     void ToUpper();
 
-    size_t Length() const;
-    size_t Bytes() const;
-    bool IsEmpty() const;
+    size_t Length() const { return _buffer == nullptr ? 0 : _buffer->length; }
+    size_t Bytes() const { return Length() * sizeof(Unit); }
+    bool IsEmpty() const { return Length() == 0; }
     const char16_t* Value() const;
 
     size_t UTF8(char* buffer, size_t capacity) const;
     size_t UTF16(char16_t* buffer, size_t capacity) const;
     size_t UTF32(unsigned int* buffer, size_t capacity) const;
 
-    struct Buffer;
+    // The text block: this header, then capacity + 1 units, the unit after
+    // the text always zero. Defined here so that the size queries and the
+    // comparisons of ids compile inline in the caller.
+    struct Buffer {
+        size_t length;    // units, terminator excluded
+        size_t capacity;  // units the block holds, terminator excluded
+    };
 
 private:
     void _create();
@@ -223,16 +248,22 @@ public:
     void ToLower();
     void ToUpper();
 
-    size_t Length() const;
-    size_t Bytes() const;
-    bool IsEmpty() const;
+    size_t Length() const { return _buffer == nullptr ? 0 : _buffer->length; }
+    size_t Bytes() const { return Length() * sizeof(Unit); }
+    bool IsEmpty() const { return Length() == 0; }
     const unsigned int* Value() const;
 
     size_t UTF8(char* buffer, size_t capacity) const;
     size_t UTF16(char16_t* buffer, size_t capacity) const;
     size_t UTF32(unsigned int* buffer, size_t capacity) const;
 
-    struct Buffer;
+    // The text block: this header, then capacity + 1 units, the unit after
+    // the text always zero. Defined here so that the size queries and the
+    // comparisons of ids compile inline in the caller.
+    struct Buffer {
+        size_t length;    // units, terminator excluded
+        size_t capacity;  // units the block holds, terminator excluded
+    };
 
 private:
     void _create();
