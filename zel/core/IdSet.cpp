@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "zel/core/HashUtil.h"
-#include "zel/core/ListChecks.h"
+#include "zel/core/ListOps.h"
 
 namespace Zel {
 namespace {
@@ -359,10 +359,9 @@ struct IdSet::Impl {
 
 namespace {
 
-// A set that was moved from reads as an empty one.
 std::span<const UTF8String> IdsOf(const internal::ImplPtr<IdSet::Impl>& impl)
 {
-    return impl ? std::span<const UTF8String>(impl->ids) : std::span<const UTF8String>();
+    return internal::ElementsOf(impl, &IdSet::Impl::ids);
 }
 
 }  // namespace
@@ -381,17 +380,12 @@ IdSet& IdSet::operator=(IdSet&& other) noexcept = default;
 
 IdSet::Impl& IdSet::Record()
 {
-    if (!_impl) {
-        _impl = internal::ImplPtr<Impl>();
-    }
-    return *_impl;
+    return internal::RecordOf(_impl);
 }
 
 bool IdSet::operator==(const IdSet& other) const
 {
-    const auto mine = IdsOf(_impl);
-    const auto theirs = IdsOf(other._impl);
-    return std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end());
+    return internal::SameElements(IdsOf(_impl), IdsOf(other._impl));
 }
 
 bool IdSet::operator!=(const IdSet& other)
@@ -401,18 +395,7 @@ bool IdSet::operator!=(const IdSet& other)
 
 bool operator<(const IdSet& left, const IdSet& right)
 {
-    const auto mine = IdsOf(left._impl);
-    const auto theirs = IdsOf(right._impl);
-    const size_t common = std::min(mine.size(), theirs.size());
-    // Paths under one root share their first ids: one equality test per
-    // shared id, and the order only where they part.
-    for (size_t i = 0; i < common; ++i) {
-        if (mine[i] == theirs[i]) {
-            continue;
-        }
-        return mine[i] < theirs[i];
-    }
-    return mine.size() < theirs.size();
+    return internal::Precedes(IdsOf(left._impl), IdsOf(right._impl));
 }
 
 void IdSet::AddWithUniquenessCheck(const UTF8String& id)
@@ -463,15 +446,14 @@ void IdSet::AppendAfter(const UTF8String& anchor, const IdSet& other)
 
 UTF8String& IdSet::At(size_t index)
 {
-    internal::CheckSubscript(index, Size());
+    UTF8String& id = internal::CheckedAt(internal::ElementsOf(_impl, &Impl::ids), index);
     _impl->mutated = true;
-    return _impl->ids[index];
+    return id;
 }
 
 const UTF8String& IdSet::At(size_t index) const
 {
-    internal::CheckSubscript(index, Size());
-    return _impl->ids[index];
+    return internal::CheckedAt(IdsOf(_impl), index);
 }
 
 const UTF8String& IdSet::operator[](size_t index) const
@@ -503,13 +485,7 @@ bool IdSet::Find(const UTF8String& id) const
 
 bool IdSet::Find(const UTF8String& id, size_t& index) const
 {
-    const auto ids = IdsOf(_impl);
-    const auto found = std::find(ids.begin(), ids.end(), id);
-    if (found == ids.end()) {
-        return false;
-    }
-    index = static_cast<size_t>(found - ids.begin());
-    return true;
+    return internal::FindPosition(IdsOf(_impl), id, index);
 }
 
 IsValueSpecifiedEnum IdSet::Index(const UTF8String& id, size_t& index) const
@@ -525,8 +501,7 @@ bool IdSet::IsEmpty() const
 void IdSet::Reserve(size_t n)
 {
     Impl& record = Record();
-    internal::CheckReservation(record.ids, n);
-    record.ids.reserve(n);
+    internal::ReservePlaces(record.ids, n);
     record.index.ReserveFor(n);
 }
 

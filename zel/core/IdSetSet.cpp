@@ -1,12 +1,9 @@
 #include "zel/core/IdSetSet.h"
 
-#include <algorithm>
-#include <iterator>
 #include <span>
-#include <utility>
 #include <vector>
 
-#include "zel/core/ListChecks.h"
+#include "zel/core/ListOps.h"
 
 namespace Zel {
 
@@ -16,10 +13,9 @@ struct IdSetSet::Impl {
 
 namespace {
 
-// A list that was moved from reads as an empty one.
 std::span<const IdSet> SetsOf(const internal::ImplPtr<IdSetSet::Impl>& impl)
 {
-    return impl ? std::span<const IdSet>(impl->sets) : std::span<const IdSet>();
+    return internal::ElementsOf(impl, &IdSetSet::Impl::sets);
 }
 
 }  // namespace
@@ -38,10 +34,7 @@ IdSetSet& IdSetSet::operator=(IdSetSet&& other) noexcept = default;
 
 IdSetSet::Impl& IdSetSet::Record()
 {
-    if (!_impl) {
-        _impl = internal::ImplPtr<Impl>();
-    }
-    return *_impl;
+    return internal::RecordOf(_impl);
 }
 
 void IdSetSet::AddWithUniquenessCheck(const IdSet& set)
@@ -58,18 +51,12 @@ void IdSetSet::AddWithoutUniquenessCheck(const IdSet& set)
 
 void IdSetSet::Append(const IdSetSet& other)
 {
-    // Copy first: other may be this list, and a failed copy must leave the
-    // list as it was.
-    const auto theirs = SetsOf(other._impl);
-    std::vector<IdSet> copies(theirs.begin(), theirs.end());
-    auto& sets = Record().sets;
-    sets.insert(sets.end(), std::make_move_iterator(copies.begin()), std::make_move_iterator(copies.end()));
+    internal::AppendCopies(_impl, other._impl, &Impl::sets);
 }
 
 const IdSet& IdSetSet::At(size_t index) const
 {
-    internal::CheckSubscript(index, Size());
-    return _impl->sets[index];
+    return internal::CheckedAt(SetsOf(_impl), index);
 }
 
 const IdSet& IdSetSet::operator[](size_t index) const
@@ -86,8 +73,8 @@ void IdSetSet::Clear()
 
 void IdSetSet::Delete(size_t index)
 {
-    if (index < Size()) {
-        _impl->sets.erase(_impl->sets.begin() + static_cast<std::ptrdiff_t>(index));
+    if (_impl) {
+        internal::DeleteAt(_impl->sets, index);
     }
 }
 
@@ -100,13 +87,7 @@ bool IdSetSet::Query(const IdSet& set) const
 bool IdSetSet::Query(const IdSet& set, size_t& index) const
 {
     index = 0;
-    const auto sets = SetsOf(_impl);
-    const auto found = std::find(sets.begin(), sets.end(), set);
-    if (found == sets.end()) {
-        return false;
-    }
-    index = static_cast<size_t>(found - sets.begin());
-    return true;
+    return internal::FindPosition(SetsOf(_impl), set, index);
 }
 
 bool IdSetSet::IsEmpty() const

@@ -1,11 +1,9 @@
 #include "zel/core/PersistentIdSet.h"
 
-#include <algorithm>
-#include <iterator>
 #include <span>
 #include <vector>
 
-#include "zel/core/ListChecks.h"
+#include "zel/core/ListOps.h"
 #include "zel/core/NumericConverter.h"
 
 namespace Zel {
@@ -16,10 +14,9 @@ struct PersistentIdSet::Impl {
 
 namespace {
 
-// A list that was moved from reads as an empty one.
 std::span<const int32_t> IdsOf(const internal::ImplPtr<PersistentIdSet::Impl>& impl)
 {
-    return impl ? std::span<const int32_t>(impl->ids) : std::span<const int32_t>();
+    return internal::ElementsOf(impl, &PersistentIdSet::Impl::ids);
 }
 
 }  // namespace
@@ -33,17 +30,12 @@ PersistentIdSet& PersistentIdSet::operator=(PersistentIdSet&& other) noexcept = 
 
 PersistentIdSet::Impl& PersistentIdSet::Record()
 {
-    if (!_impl) {
-        _impl = internal::ImplPtr<Impl>();
-    }
-    return *_impl;
+    return internal::RecordOf(_impl);
 }
 
 bool PersistentIdSet::operator==(const PersistentIdSet& other) const
 {
-    const auto mine = IdsOf(_impl);
-    const auto theirs = IdsOf(other._impl);
-    return std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end());
+    return internal::SameElements(IdsOf(_impl), IdsOf(other._impl));
 }
 
 bool PersistentIdSet::operator!=(const PersistentIdSet& other)
@@ -59,20 +51,14 @@ void PersistentIdSet::Add(int32_t id)
 void PersistentIdSet::Append(const PersistentIdSet& other)
 {
     auto& ids = Record().ids;
-    if (&other == this) {
-        const size_t size = ids.size();
-        ids.reserve(2 * size);
-        std::copy_n(ids.begin(), size, std::back_inserter(ids));
-        return;
+    if (other._impl) {
+        internal::AppendValues(ids, other._impl->ids);
     }
-    const auto theirs = IdsOf(other._impl);
-    ids.insert(ids.end(), theirs.begin(), theirs.end());
 }
 
 const int32_t& PersistentIdSet::At(size_t index) const
 {
-    internal::CheckSubscript(index, Size());
-    return _impl->ids[index];
+    return internal::CheckedAt(IdsOf(_impl), index);
 }
 
 const int32_t& PersistentIdSet::operator[](size_t index) const
@@ -89,19 +75,18 @@ void PersistentIdSet::Clear()
 
 void PersistentIdSet::Delete(size_t index)
 {
-    if (index < Size()) {
-        _impl->ids.erase(_impl->ids.begin() + static_cast<std::ptrdiff_t>(index));
+    if (_impl) {
+        internal::DeleteAt(_impl->ids, index);
     }
 }
 
 int32_t PersistentIdSet::Index(int32_t id) const
 {
-    const auto ids = IdsOf(_impl);
-    const auto found = std::find(ids.begin(), ids.end(), id);
-    if (found == ids.end()) {
+    size_t position = 0;
+    if (!internal::FindPosition(IdsOf(_impl), id, position)) {
         return -1;
     }
-    return NumericConverter::LLongToLong(static_cast<int64_t>(found - ids.begin()));
+    return NumericConverter::LLongToLong(static_cast<int64_t>(position));
 }
 
 bool PersistentIdSet::IsEmpty() const
@@ -111,9 +96,7 @@ bool PersistentIdSet::IsEmpty() const
 
 void PersistentIdSet::Reserve(size_t n)
 {
-    auto& ids = Record().ids;
-    internal::CheckReservation(ids, n);
-    ids.reserve(n);
+    internal::ReservePlaces(Record().ids, n);
 }
 
 size_t PersistentIdSet::Size() const
@@ -123,9 +106,7 @@ size_t PersistentIdSet::Size() const
 
 bool operator<(const PersistentIdSet& left, const PersistentIdSet& right)
 {
-    const auto a = IdsOf(left._impl);
-    const auto b = IdsOf(right._impl);
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+    return internal::Precedes(IdsOf(left._impl), IdsOf(right._impl));
 }
 
 }  // namespace Zel

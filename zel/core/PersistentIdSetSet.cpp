@@ -1,12 +1,10 @@
 #include "zel/core/PersistentIdSetSet.h"
 
-#include <algorithm>
 #include <iterator>
 #include <span>
-#include <utility>
 #include <vector>
 
-#include "zel/core/ListChecks.h"
+#include "zel/core/ListOps.h"
 
 namespace Zel {
 
@@ -16,10 +14,9 @@ struct PersistentIdSetSet::Impl {
 
 namespace {
 
-// A value that was moved from reads as an empty one.
 std::span<const PersistentIdSet> ListsOf(const internal::ImplPtr<PersistentIdSetSet::Impl>& impl)
 {
-    return impl ? std::span<const PersistentIdSet>(impl->lists) : std::span<const PersistentIdSet>();
+    return internal::ElementsOf(impl, &PersistentIdSetSet::Impl::lists);
 }
 
 }  // namespace
@@ -33,24 +30,17 @@ PersistentIdSetSet& PersistentIdSetSet::operator=(PersistentIdSetSet&& other) no
 
 PersistentIdSetSet::Impl& PersistentIdSetSet::Record()
 {
-    if (!_impl) {
-        _impl = internal::ImplPtr<Impl>();
-    }
-    return *_impl;
+    return internal::RecordOf(_impl);
 }
 
 bool PersistentIdSetSet::operator==(const PersistentIdSetSet& other) const
 {
-    const auto mine = ListsOf(_impl);
-    const auto theirs = ListsOf(other._impl);
-    return std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end());
+    return internal::SameElements(ListsOf(_impl), ListsOf(other._impl));
 }
 
 bool PersistentIdSetSet::operator<(const PersistentIdSetSet& other) const
 {
-    const auto mine = ListsOf(_impl);
-    const auto theirs = ListsOf(other._impl);
-    return std::lexicographical_compare(mine.begin(), mine.end(), theirs.begin(), theirs.end());
+    return internal::Precedes(ListsOf(_impl), ListsOf(other._impl));
 }
 
 void PersistentIdSetSet::Add(const PersistentIdSet& ids)
@@ -60,12 +50,7 @@ void PersistentIdSetSet::Add(const PersistentIdSet& ids)
 
 void PersistentIdSetSet::Append(const PersistentIdSetSet& other)
 {
-    // Copy first: other may be this value, and a failed copy must leave the
-    // value as it was.
-    const auto theirs = ListsOf(other._impl);
-    std::vector<PersistentIdSet> copies(theirs.begin(), theirs.end());
-    auto& lists = Record().lists;
-    lists.insert(lists.end(), std::make_move_iterator(copies.begin()), std::make_move_iterator(copies.end()));
+    internal::AppendCopies(_impl, other._impl, &Impl::lists);
 }
 
 void PersistentIdSetSet::Append(PersistentIdSetSet&& other)
@@ -81,8 +66,7 @@ void PersistentIdSetSet::Append(PersistentIdSetSet&& other)
 
 const PersistentIdSet& PersistentIdSetSet::At(size_t index) const
 {
-    internal::CheckSubscript(index, Size());
-    return _impl->lists[index];
+    return internal::CheckedAt(ListsOf(_impl), index);
 }
 
 const PersistentIdSet& PersistentIdSetSet::operator[](size_t index) const
@@ -99,8 +83,8 @@ void PersistentIdSetSet::Clear()
 
 void PersistentIdSetSet::Delete(size_t index)
 {
-    if (index < Size()) {
-        _impl->lists.erase(_impl->lists.begin() + static_cast<std::ptrdiff_t>(index));
+    if (_impl) {
+        internal::DeleteAt(_impl->lists, index);
     }
 }
 
@@ -113,13 +97,7 @@ bool PersistentIdSetSet::Query(const PersistentIdSet& ids) const
 bool PersistentIdSetSet::Query(const PersistentIdSet& ids, size_t& index) const
 {
     index = 0;
-    const auto lists = ListsOf(_impl);
-    const auto found = std::find(lists.begin(), lists.end(), ids);
-    if (found == lists.end()) {
-        return false;
-    }
-    index = static_cast<size_t>(found - lists.begin());
-    return true;
+    return internal::FindPosition(ListsOf(_impl), ids, index);
 }
 
 bool PersistentIdSetSet::IsEmpty() const
@@ -129,9 +107,7 @@ bool PersistentIdSetSet::IsEmpty() const
 
 void PersistentIdSetSet::Reserve(size_t n)
 {
-    auto& lists = Record().lists;
-    internal::CheckReservation(lists, n);
-    lists.reserve(n);
+    internal::ReservePlaces(Record().lists, n);
 }
 
 size_t PersistentIdSetSet::Size() const

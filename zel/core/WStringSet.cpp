@@ -1,12 +1,10 @@
 #include "zel/core/WStringSet.h"
 
-#include <algorithm>
-#include <iterator>
 #include <span>
 #include <utility>
 #include <vector>
 
-#include "zel/core/ListChecks.h"
+#include "zel/core/ListOps.h"
 
 namespace Zel {
 
@@ -16,16 +14,9 @@ struct WStringSet::Impl {
 
 namespace {
 
-// A list that was moved from reads as an empty one.
 std::span<const UTF16String> TextsOf(const internal::ImplPtr<WStringSet::Impl>& impl)
 {
-    return impl ? std::span<const UTF16String>(impl->texts) : std::span<const UTF16String>();
-}
-
-std::vector<UTF16String> CopyOf(const internal::ImplPtr<WStringSet::Impl>& impl)
-{
-    const auto texts = TextsOf(impl);
-    return {texts.begin(), texts.end()};
+    return internal::ElementsOf(impl, &WStringSet::Impl::texts);
 }
 
 }  // namespace
@@ -44,17 +35,12 @@ WStringSet& WStringSet::operator=(WStringSet&& other) noexcept = default;
 
 WStringSet::Impl& WStringSet::Record()
 {
-    if (!_impl) {
-        _impl = internal::ImplPtr<Impl>();
-    }
-    return *_impl;
+    return internal::RecordOf(_impl);
 }
 
 bool WStringSet::operator==(const WStringSet& other) const
 {
-    const auto mine = TextsOf(_impl);
-    const auto theirs = TextsOf(other._impl);
-    return std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end());
+    return internal::SameElements(TextsOf(_impl), TextsOf(other._impl));
 }
 
 bool WStringSet::operator!=(const WStringSet& other)
@@ -101,23 +87,17 @@ void WStringSet::AddWithoutUniquenessCheck(UTF16String&& text)
 
 void WStringSet::Append(const WStringSet& other)
 {
-    // Copy first: other may be this list, and a failed copy must leave the
-    // list as it was. Moving the copies in then only allocates.
-    std::vector<UTF16String> copies = CopyOf(other._impl);
-    auto& texts = Record().texts;
-    texts.insert(texts.end(), std::make_move_iterator(copies.begin()), std::make_move_iterator(copies.end()));
+    internal::AppendCopies(_impl, other._impl, &Impl::texts);
 }
 
 UTF16String& WStringSet::At(size_t index)
 {
-    internal::CheckSubscript(index, Size());
-    return _impl->texts[index];
+    return internal::CheckedAt(internal::ElementsOf(_impl, &Impl::texts), index);
 }
 
 const UTF16String& WStringSet::At(size_t index) const
 {
-    internal::CheckSubscript(index, Size());
-    return _impl->texts[index];
+    return internal::CheckedAt(TextsOf(_impl), index);
 }
 
 const UTF16String& WStringSet::operator[](size_t index) const
@@ -134,8 +114,8 @@ void WStringSet::Clear()
 
 void WStringSet::Delete(size_t index)
 {
-    if (index < Size()) {
-        _impl->texts.erase(_impl->texts.begin() + static_cast<std::ptrdiff_t>(index));
+    if (_impl) {
+        internal::DeleteAt(_impl->texts, index);
     }
 }
 
@@ -147,13 +127,7 @@ bool WStringSet::Find(const UTF16String& text) const
 
 bool WStringSet::Find(const UTF16String& text, size_t& index) const
 {
-    const auto& texts = TextsOf(_impl);
-    const auto found = std::find(texts.begin(), texts.end(), text);
-    if (found == texts.end()) {
-        return false;
-    }
-    index = static_cast<size_t>(found - texts.begin());
-    return true;
+    return internal::FindPosition(TextsOf(_impl), text, index);
 }
 
 IsValueSpecifiedEnum WStringSet::Index(const UTF16String& text, size_t& index) const
@@ -173,9 +147,7 @@ size_t WStringSet::Size() const
 
 void WStringSet::Reserve(size_t n)
 {
-    auto& texts = Record().texts;
-    internal::CheckReservation(texts, n);
-    texts.reserve(n);
+    internal::ReservePlaces(Record().texts, n);
 }
 
 }  // namespace Zel

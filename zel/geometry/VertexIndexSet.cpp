@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "zel/core/ListChecks.h"
+#include "zel/core/ListOps.h"
 #include "zel/core/NumericConverter.h"
 
 namespace Zel {
@@ -20,16 +20,11 @@ VertexIndexSet::~VertexIndexSet() = default;
 
 void VertexIndexSet::Append(uint32_t index) { m_d->indices.push_back(index); }
 
-uint32_t VertexIndexSet::At(uint32_t index) const {
-  internal::CheckSubscript(index, m_d->indices.size());
-  return m_d->indices[index];
-}
+uint32_t VertexIndexSet::At(uint32_t index) const { return internal::CheckedAt(m_d->indices, index); }
 
 uint32_t VertexIndexSet::operator[](uint32_t index) const { return At(index); }
 
-void VertexIndexSet::Remove(uint32_t index) {
-  if (index < Size()) m_d->indices.erase(m_d->indices.begin() + index);
-}
+void VertexIndexSet::Remove(uint32_t index) { internal::DeleteAt(m_d->indices, index); }
 
 void VertexIndexSet::Reverse() { std::reverse(m_d->indices.begin(), m_d->indices.end()); }
 

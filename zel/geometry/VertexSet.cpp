@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "zel/core/ListChecks.h"
+#include "zel/core/ListOps.h"
 
 namespace Zel {
 
@@ -18,17 +18,11 @@ VertexSet::~VertexSet() = default;
 
 void VertexSet::Append(const PolygonVertex& vertex) { m_d->vertices.push_back(vertex); }
 
-const PolygonVertex& VertexSet::At(size_t index) const {
-  internal::CheckSubscript(index, m_d->vertices.size());
-  return m_d->vertices[index];
-}
+const PolygonVertex& VertexSet::At(size_t index) const { return internal::CheckedAt(m_d->vertices, index); }
 
 const PolygonVertex& VertexSet::operator[](size_t index) const { return At(index); }
 
-void VertexSet::Remove(size_t index) {
-  auto& vertices = m_d->vertices;
-  if (index < vertices.size()) vertices.erase(vertices.begin() + static_cast<std::ptrdiff_t>(index));
-}
+void VertexSet::Remove(size_t index) { internal::DeleteAt(m_d->vertices, index); }
 
 void VertexSet::Clear() { m_d->vertices.clear(); }
 
