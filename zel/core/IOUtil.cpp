@@ -1,5 +1,7 @@
 #include "zel/core/IOUtil.h"
 
+#include "zel/core/PathText.h"
+
 #include <bit>
 #include <cerrno>
 #include <ctime>
@@ -33,18 +35,14 @@ UTF16String ToUTF16(const std::string& path) { return UTF16String(UTF8String(pat
 
 error_code SystemError(int value) { return error_code(value, boost::system::system_category()); }
 
-template <class Unit>
-bool IsSeparator(Unit c) {
-    return c == Unit('/') || c == Unit('\\');
-}
+using internal::IsPathSeparator;
 
 template <class Unit>
 bool IsBareDriveLetter(std::basic_string_view<Unit> path) {
     if (path.size() != 2 || path[1] != Unit(':')) {
         return false;
     }
-    const Unit letter = path[0];
-    return (letter >= Unit('A') && letter <= Unit('Z')) || (letter >= Unit('a') && letter <= Unit('z'));
+    return internal::IsDriveLetter(path[0]);
 }
 
 template <class String>
@@ -54,7 +52,7 @@ String JoinPath(const String& base, const String& tail) {
     const std::basic_string_view<Unit> rest(tail.Value(), tail.Length());
     std::basic_string<Unit> joined(head);
     if (!rest.empty()) {
-        if (!IsSeparator(rest.front()) && !head.empty() && !IsSeparator(head.back()) &&
+        if (!IsPathSeparator(rest.front()) && !head.empty() && !IsPathSeparator(head.back()) &&
             !IsBareDriveLetter(head)) {
             joined.push_back(Unit('/'));
         }

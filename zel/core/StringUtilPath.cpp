@@ -16,6 +16,8 @@
 
 #include "zel/core/StringUtil.h"
 
+#include "zel/core/PathText.h"
+
 namespace Zel {
 
 namespace {
@@ -23,15 +25,8 @@ namespace {
 using View = std::u16string_view;
 constexpr size_t npos = View::npos;
 
-bool IsSeparator(char16_t c)
-{
-    return c == u'/' || c == u'\\';
-}
-
-bool IsAsciiLetter(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
+using internal::IsDriveLetter;
+using internal::IsPathSeparator;
 
 View UpToFirstZero(const UTF16String& text)
 {
@@ -52,10 +47,10 @@ size_t FindLastSeparator(View path)
 // network name, 0 when there is none.
 size_t RootNameEnd(View path)
 {
-    if (path.size() >= 2 && IsAsciiLetter(path[0]) && path[1] == u':') {
+    if (path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == u':') {
         return 2;
     }
-    if (path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) && !IsSeparator(path[2])) {
+    if (path.size() >= 3 && IsPathSeparator(path[0]) && IsPathSeparator(path[1]) && !IsPathSeparator(path[2])) {
         const size_t end = path.find_first_of(u"/\\", 2);
         return end == npos ? path.size() : end;
     }
@@ -65,12 +60,12 @@ size_t RootNameEnd(View path)
 size_t RootDirectoryPos(View path)
 {
     const size_t rootNameEnd = RootNameEnd(path);
-    return rootNameEnd < path.size() && IsSeparator(path[rootNameEnd]) ? rootNameEnd : npos;
+    return rootNameEnd < path.size() && IsPathSeparator(path[rootNameEnd]) ? rootNameEnd : npos;
 }
 
 bool IsRootSeparator(View path, size_t pos)
 {
-    while (pos > 0 && IsSeparator(path[pos - 1])) {
+    while (pos > 0 && IsPathSeparator(path[pos - 1])) {
         --pos;
     }
     return pos == RootDirectoryPos(path);
@@ -80,23 +75,23 @@ bool IsRootSeparator(View path, size_t pos)
 size_t FileNamePos(View path)
 {
     const size_t end = path.size();
-    if (end == 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
+    if (end == 2 && IsPathSeparator(path[0]) && IsPathSeparator(path[1])) {
         return 0;
     }
-    if (end != 0 && IsSeparator(path[end - 1])) {
+    if (end != 0 && IsPathSeparator(path[end - 1])) {
         return end - 1;
     }
     size_t pos = FindLastSeparator(path);
     if (pos == npos && end > 2 && RootNameEnd(path) == 2) {
         pos = 1;  // "C:name": the name starts after the drive
     }
-    return pos == npos || (pos == 1 && IsSeparator(path[0])) ? 0 : pos + 1;
+    return pos == npos || (pos == 1 && IsPathSeparator(path[0])) ? 0 : pos + 1;
 }
 
 View FileName(View path)
 {
     const size_t pos = FileNamePos(path);
-    if (pos != 0 && IsSeparator(path[pos]) && !IsRootSeparator(path, pos)) {
+    if (pos != 0 && IsPathSeparator(path[pos]) && !IsRootSeparator(path, pos)) {
         return u".";
     }
     return path.substr(pos);
@@ -105,9 +100,9 @@ View FileName(View path)
 View ParentPath(View path)
 {
     size_t end = FileNamePos(path);
-    const bool fileNameWasSeparator = !path.empty() && IsSeparator(path[end]);
+    const bool fileNameWasSeparator = !path.empty() && IsPathSeparator(path[end]);
     const size_t rootDirectory = RootDirectoryPos(path.substr(0, end));
-    while (end > 0 && end - 1 != rootDirectory && IsSeparator(path[end - 1])) {
+    while (end > 0 && end - 1 != rootDirectory && IsPathSeparator(path[end - 1])) {
         --end;
     }
     if (end == 1 && rootDirectory == 0 && fileNameWasSeparator) {

@@ -1,10 +1,11 @@
 #include "zel/platform/PrivateFolder.h"
 
+#include "zel/platform/RandomBytes.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 
-#include <sys/random.h>
 #include <sys/stat.h>
 
 namespace Zel::platform {
@@ -13,22 +14,14 @@ namespace {
 constinit std::atomic<RandomNameSource> g_nameSource{nullptr};
 
 int KernelRandomName(std::string& name) {
-    uint8_t bytes[16];
-    size_t filled = 0;
-    while (filled < sizeof bytes) {
-        const ssize_t got = ::getrandom(bytes + filled, sizeof bytes - filled, 0);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        filled += static_cast<size_t>(got);
+    unsigned char bytes[16];
+    if (const int error = ReadKernelRandom(bytes, sizeof bytes); error != 0) {
+        return error;
     }
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string text;
     text.reserve(2 * sizeof bytes);
-    for (const uint8_t b : bytes) {
+    for (const unsigned char b : bytes) {
         text.push_back(kDigits[b >> 4]);
         text.push_back(kDigits[b & 0x0f]);
     }

@@ -6,9 +6,8 @@
 #include <sys/random.h>
 
 namespace Zel::platform {
-namespace {
 
-bool KernelRandomBytes(unsigned char* buffer, size_t size)
+int ReadKernelRandom(unsigned char* buffer, size_t size)
 {
     size_t filled = 0;
     while (filled < size) {
@@ -17,12 +16,14 @@ bool KernelRandomBytes(unsigned char* buffer, size_t size)
             if (errno == EINTR) {
                 continue;
             }
-            return false;
+            return errno;
         }
         filled += static_cast<size_t>(got);
     }
-    return true;
+    return 0;
 }
+
+namespace {
 
 constinit std::atomic<RandomSource> g_source{nullptr};
 
@@ -31,7 +32,7 @@ constinit std::atomic<RandomSource> g_source{nullptr};
 bool FillRandomBytes(unsigned char* buffer, size_t size)
 {
     const RandomSource source = g_source.load(std::memory_order_acquire);
-    return source != nullptr ? source(buffer, size) : KernelRandomBytes(buffer, size);
+    return source != nullptr ? source(buffer, size) : ReadKernelRandom(buffer, size) == 0;
 }
 
 void SetRandomSource(RandomSource source)

@@ -21,6 +21,10 @@ namespace Zel::platform {
 // then unspecified). Never throws.
 ZEL_API bool FillRandomBytes(unsigned char* buffer, size_t size);
 
+// The kernel's bytes without the test seam below: 0, or the errno of the
+// failure. Internal to the library (PrivateFolder's names use it too).
+int ReadKernelRandom(unsigned char* buffer, size_t size);
+
 // Test seam for the failure path of the random source: the source fills the
 // buffer and answers whether it could. Passing null restores the kernel's
 // source. Meant for tests only.
