@@ -2,32 +2,34 @@
 // consumers are handed, holding one private record, and an editable twin
 // that hosts build and change.
 //
-//   class ZEL_API StitchSettings {                 // StitchSettings.h
+//   class ZEL_API AdvancedHealingSettings {        // AdvancedHealingSettings.h
 //   public:
-//       virtual ~StitchSettings();
-//       double Tolerance() const;
+//       virtual ~AdvancedHealingSettings();
+//       bool FixSurfaceLoopOrientations() const;
 //   protected:
-//       ZEL_SETTINGS_VALUE_MEMBERS(StitchSettings);
+//       ZEL_SETTINGS_VALUE_MEMBERS(AdvancedHealingSettings);
 //   private:
-//       ZEL_SETTINGS_RECORD_MEMBER(StitchSettingsImpl, EditableStitchSettings);
+//       ZEL_SETTINGS_RECORD_MEMBER(AdvancedHealingSettingsImpl, EditableAdvancedHealingSettings);
 //   };
-//   class ZEL_API EditableStitchSettings : public StitchSettings {
+//   class ZEL_API EditableAdvancedHealingSettings : public AdvancedHealingSettings {
 //   public:
-//       ZEL_SETTINGS_VALUE_MEMBERS(EditableStitchSettings);
-//       ~EditableStitchSettings() override;
-//       void SetTolerance(double tolerance);
+//       ZEL_SETTINGS_VALUE_MEMBERS(EditableAdvancedHealingSettings);
+//       ~EditableAdvancedHealingSettings() override;
+//       void SetFixSurfaceLoopOrientations(bool value);
 //   };
 //
 // The record is one table of fields (an X-macro list of name, type, default
-// and "was set" marker, in StitchSettingsImpl.h), from which the record's
-// members and defaults are made and which tests and converters walk:
+// and "was set" marker, in AdvancedHealingSettingsImpl.h), from which the
+// record's members and defaults are made and which tests and converters
+// walk:
 //
-//   #define ZEL_STITCH_SETTINGS_FIELDS(X) X(tolerance, double, 0.1, NoMarker) ...
-//   ZEL_SETTINGS_RECORD(StitchSettingsImpl, ZEL_STITCH_SETTINGS_FIELDS);
+//   #define ZEL_ADVANCED_HEALING_SETTINGS_FIELDS(X)
+//       X(fixSurfaceLoopOrientations, bool, false, NoMarker) ...
+//   ZEL_SETTINGS_RECORD(AdvancedHealingSettingsImpl, ZEL_ADVANCED_HEALING_SETTINGS_FIELDS);
 //
 // The source defines the special members of both classes with one line,
-// ZEL_DEFINE_SETTINGS_VALUE(StitchSettings) and
-// ZEL_DEFINE_SETTINGS_VALUE(EditableStitchSettings), and the plain
+// ZEL_DEFINE_SETTINGS_VALUE(AdvancedHealingSettings) and
+// ZEL_DEFINE_SETTINGS_VALUE(EditableAdvancedHealingSettings), and the plain
 // getter/setter pairs with ZEL_SETTINGS_ACCESSORS.
 //
 // Copies are deep: a copy gets a record of its own. A copy assignment builds
@@ -67,8 +69,9 @@
     Class& Class::operator=(Class&& other) noexcept = default;        \
     Class::~Class() = default
 
-// A plain field: a const getter on the read-only class that returns it and a
-// setter on the twin that stores its argument unchecked. The _NONCONST form
+// A plain field of the record Class##Impl: a const getter on the read-only
+// class that returns it and a setter on the twin that stores its argument
+// unchecked. The _NONCONST form
 // is for the getters that the classes declare non-const (those answering an
 // enumeration).
 #define ZEL_SETTINGS_ACCESSORS(Class, Editable, Getter, Setter, member)                                \
