@@ -39,8 +39,6 @@
 // a setter needs it alone.
 #pragma once
 
-#include <cstddef>
-
 #include "zel/core/ImplPtr.h"
 
 // The default, copy and move constructors and the two assignments of a
