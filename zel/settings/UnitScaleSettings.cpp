@@ -1,0 +1,27 @@
+#include "zel/settings/UnitScaleSettings.h"
+
+#include "zel/settings/UnitScaleSettingsImpl.h"
+
+namespace Zel {
+
+ZEL_DEFINE_SETTINGS_VALUE(UnitScaleSettings);
+ZEL_DEFINE_SETTINGS_VALUE(EditableUnitScaleSettings);
+
+UnitScaleSettings::UnitScaleSettings(const UnitScaleSettings* other) : m_d(internal::SettingsSource(other).m_d) {}
+
+EditableUnitScaleSettings::EditableUnitScaleSettings(const UnitScaleSettings* other) : UnitScaleSettings(other) {}
+
+ZEL_SETTINGS_ACCESSORS(UnitScaleSettings, EditableUnitScaleSettings, WantUnitScale, SetWantUnitScale, wantUnitScale)
+ZEL_SETTINGS_ACCESSORS_NONCONST(UnitScaleSettings, EditableUnitScaleSettings, UnitScaleType, SetUnitScaleType,
+                                scaleType)
+
+UnitTypeEnum UnitScaleSettings::ConstantTargetUnit() { return m_d->constantTargetUnit; }
+
+void EditableUnitScaleSettings::SetConstantTargetUnit(UnitTypeEnum unit)
+{
+    if (unit != kUnitType_Null) {
+        m_d->constantTargetUnit = unit;
+    }
+}
+
+}  // namespace Zel
