@@ -97,15 +97,7 @@ TEST(ObjectDefaults, GeometryDefaults)
 // DisplayLengthUnit answers what the object's own LengthUnit answers.
 TEST(ObjectDefaults, DisplayLengthUnitFollowsLengthUnit)
 {
-    class MillimetreBody : public BrepDouble {
-    public:
-        IsValueSpecifiedEnum LengthUnit(UnitTypeEnum& unit) const override
-        {
-            unit = kUnitType_Millimeter;
-            return kIsValueSpecified_Yes;
-        }
-    };
-    MillimetreBody body;
+    MillimetreLengthUnit<BrepDouble> body;
     const IUnit& units = body;
     UnitTypeEnum unit = kUnitType_Null;
     EXPECT_EQ(units.DisplayLengthUnit(unit), kIsValueSpecified_Yes);

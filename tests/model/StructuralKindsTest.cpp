@@ -166,14 +166,7 @@ TEST(StructuralKinds, FileDisplayLengthUnitIsItsOwn)
 // the length unit a producer gives it.
 TEST(StructuralKinds, FileDisplayLengthUnitIgnoresLengthUnit)
 {
-    class MillimetreFile : public FileDouble {
-        IsValueSpecifiedEnum LengthUnit(UnitTypeEnum& unit) const override
-        {
-            unit = kUnitType_Millimeter;
-            return kIsValueSpecified_Yes;
-        }
-    };
-    MillimetreFile file;
+    MillimetreLengthUnit<FileDouble> file;
     const IUnit& units = file;
     UnitTypeEnum unit = kUnitType_Null;
     EXPECT_EQ(units.LengthUnit(unit), kIsValueSpecified_Yes);

@@ -46,6 +46,7 @@
 #include "zel/core/UTFString.h"
 #include "zel/geometry/IPolygonMesh.h"
 #include "zel/geometry/MathUtil.h"
+#include "zel/geometry/UnitTypeEnum.h"
 #include "zel/model/IAnimation.h"
 #include "zel/model/IAnnotationCallout.h"
 #include "zel/model/IAnnotationCalloutElement.h"
@@ -102,6 +103,19 @@ public:
 private:
     UTF8String m_id;
     UTF16String m_label;
+};
+
+// Any double of an IUnit kind, answering millimetres from LengthUnit (and
+// keeping every other unit default).
+template <class Double>
+class MillimetreLengthUnit : public Double {
+public:
+    using Double::Double;
+    IsValueSpecifiedEnum LengthUnit(UnitTypeEnum& unit) const override
+    {
+        unit = kUnitType_Millimeter;
+        return kIsValueSpecified_Yes;
+    }
 };
 
 // Settable tolerances, for the geometric kinds.

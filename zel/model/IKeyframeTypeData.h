@@ -11,7 +11,9 @@
 //   double time = 0.0;
 //   data->FrameDataAt(index, time, transform);   // scale, then rotate, then translate
 //
-// Data handed out through a pointer stays owned by whoever hands it out.
+// A producer that overrides the raw FrameDataAt brings the composing overload
+// back into scope (using IKeyframeTransformData::FrameDataAt;). Data handed
+// out through a pointer stays owned by whoever hands it out.
 #pragma once
 
 #include <cstdint>
