@@ -214,6 +214,23 @@ TEST(KeyframeTransform, PivotsStayFixed)
     ExpectAt(Apply(scaling, Position(2, 0, 0)), 3, 0, 0);
 }
 
+// Pivots are read whatever PivotData answers.
+TEST(KeyframeTransform, PivotsWrittenWithoutBeingSpecifiedCount)
+{
+    class UnspecifiedPivots : public KeyframeTransformDataDouble {
+        IsValueSpecifiedEnum PivotData(Zel::Position& rotationPivot, Zel::Position& scalingPivot) const override
+        {
+            rotationPivot = Zel::Position(0, 0, 5);
+            scalingPivot = Zel::Position(0, 0, 5);
+            return kIsValueSpecified_No;
+        }
+    };
+    UnspecifiedPivots data;
+    data.SetRotationOrder(0);
+    data.SetFrame({0.0, Vector(2, 2, 2), Vector(90, 0, 0), Vector(0, 0, 0)});
+    ExpectAt(Apply(Compose(data), Position(0, 0, 5)), 0, 0, 5);
+}
+
 // Rotations of 90 degrees about x and y applied in the data's order; an order
 // outside 0 to 5 applies no rotation but keeps scale and translation.
 TEST(KeyframeTransform, RotationOrder)
