@@ -55,7 +55,8 @@ TEST(CrossModuleCast, EveryKindMadeInTheModuleIsThatKindHere)
         SCOPED_TRACE(local[i].kind);
         ASSERT_STREQ(foreign[i].kind, local[i].kind);
         IObject* object = foreign[i].object.get();
-        EXPECT_NE(typeid(*object), typeid(*local[i].object)) << "not the module's own class";
+        const IObject& here = *local[i].object;
+        EXPECT_NE(typeid(*object), typeid(here)) << "not the module's own class";
         EXPECT_EQ(local[i].castToKind(object), foreign[i].asKind);
 
         RecordingObjectVisitor visitor;
