@@ -71,16 +71,16 @@ private:
 
 class MemoryFile : public MemoryObject<Zel::IFile> {
 public:
-    MemoryFile(UTF8String id, UTF16String label, uint64_t childCount)
-        : MemoryObject(std::move(id), std::move(label)), m_childCount(childCount)
-    {
-    }
+    using MemoryObject::MemoryObject;
 
     void Reserved1() override {}
-    uint64_t ChildCount() override { return m_childCount; }
+    uint64_t ChildCount() override { return m_children.size(); }
+    Zel::FileChildId ChildAt(uint64_t index) override { return m_children.at(index); }
+
+    void AddChild(const Zel::FileChildId& child) { m_children.push_back(child); }
 
 private:
-    uint64_t m_childCount;
+    std::vector<Zel::FileChildId> m_children;
 };
 
 // A part whose geometry is in millimetres.
@@ -107,13 +107,20 @@ public:
     void Reserved3() override {}
 };
 
-// An instance at the identity placement (a null transform).
+// An instance at the identity placement (a null transform), visible as
+// instances are unless they say otherwise.
 class MemoryInstance : public MemoryObject<Zel::IInstance> {
 public:
-    using MemoryObject::MemoryObject;
+    MemoryInstance(UTF8String id, UTF16String label, const Zel::InstanceChildId& child)
+        : MemoryObject(std::move(id), std::move(label)), m_child(child)
+    {
+    }
 
     const Zel::Matrix3d* Transform() const override { return nullptr; }
-    bool IsVisible() const override { return true; }
+    Zel::InstanceChildId InstanceChild() override { return m_child; }
+
+private:
+    Zel::InstanceChildId m_child;
 };
 
 // ---- The producer -----------------------------------------------------------
@@ -140,12 +147,17 @@ class MemoryProducer : public Zel::IProducer {
 public:
     MemoryProducer()
     {
-        Add<MemoryFile>("", "bracket.zmod", u"Bracket", 3);
-        Add<MemoryPart>("bracket.zmod", "part-1", u"Plate");
+        auto* file = Add<MemoryFile>("", "bracket.zmod", u"Bracket");
+        auto* plate = Add<MemoryPart>("bracket.zmod", "part-1", u"Plate");
         // "Flange Ø40": a label beyond ASCII travels as UTF-16.
-        Add<MemoryPart>("bracket.zmod", "part-2", u"Flange \u00D840");
-        Add<MemoryAssembly>("bracket.zmod", "asm-1", u"Bracket assembly");
-        Add<MemoryInstance>("asm-1", "inst-1", u"Flange \u00D840:1");
+        auto* flange = Add<MemoryPart>("bracket.zmod", "part-2", u"Flange \u00D840");
+        auto* assembly = Add<MemoryAssembly>("bracket.zmod", "asm-1", u"Bracket assembly");
+        Add<MemoryInstance>("asm-1", "inst-1", u"Flange \u00D840:1", Zel::InstanceChildId(flange));
+        for (const Zel::IComponent* child : {static_cast<const Zel::IComponent*>(plate),
+                                             static_cast<const Zel::IComponent*>(flange),
+                                             static_cast<const Zel::IComponent*>(assembly)}) {
+            file->AddChild(Zel::FileChildId(child));
+        }
     }
 
     const Zel::FileQueryResult* QueryFile() override { return &m_query; }
@@ -184,15 +196,18 @@ public:
 
 private:
     template <class Object, class... Args>
-    void Add(const std::string& parent, const std::string& id, Args&&... args)
+    Object* Add(const std::string& parent, const std::string& id, Args&&... args)
     {
-        m_objects[id] = std::make_unique<Object>(UTF8String(id.c_str()), std::forward<Args>(args)...);
+        auto object = std::make_unique<Object>(UTF8String(id.c_str()), std::forward<Args>(args)...);
+        Object* added = object.get();
+        m_objects[id] = std::move(object);
         ++m_presented;
         if (parent.empty()) {
             m_rootId = id;
         } else {
             m_children[parent].push_back(id);
         }
+        return added;
     }
 
     static std::string Key(const UTF8String& id) { return std::string(id.Value(), id.Length()); }

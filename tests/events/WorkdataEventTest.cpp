@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/ObjectDoubles.h"
 #include "zel/core/NameValuePairSet.h"
 #include "zel/core/Version.h"
 #include "zel/events/WorkdataEvent.h"
@@ -16,6 +17,8 @@
 namespace Zel {
 namespace {
 
+using test::BrepDouble;
+using test::LightDouble;
 using Pairs = std::vector<std::pair<UTF16String, UTF16String>>;
 
 Pairs AnalyticsOf(const WorkdataEvent& event)
@@ -32,32 +35,6 @@ Pairs AnalyticsOf(const WorkdataEvent& event)
 }
 
 const UTF16String kBuildId = UTF16String(UTF8String(Version::BuildId()));
-
-class BrepDouble : public IBrep {
-public:
-    void Reserved1() override {}
-    void Reserved2() override {}
-    UTF8String Id() const override { return "brep-1"; }
-    UTF16String Label() const override { return u"Body"; }
-    double AngularTolerance() const override { return 0.0; }
-    double LinearTolerance() const override { return 0.0; }
-    double ParamTolerance() const override { return 0.0; }
-    const Matrix3d* Transform() const override { return nullptr; }
-    bool IsVisible() const override { return true; }
-};
-
-class LightDouble : public ILight {
-public:
-    void Reserved1() override {}
-    void Reserved2() override {}
-    void Reserved3() override {}
-    void Reserved4() override {}
-    void Reserved5() override {}
-    UTF8String Id() const override { return "light-1"; }
-    UTF16String Label() const override { return u"Sun"; }
-    const Matrix3d* Transform() const override { return nullptr; }
-    bool IsVisible() const override { return true; }
-};
 
 // An object of any kind: it visits as the kind `visit` names.
 class KindDouble : public IObject {

@@ -2,6 +2,8 @@
 // and visited here as objects of the library's kinds, and the module casts
 // objects made here: the kinds' type information is the library's, once.
 #include <memory>
+#include <typeinfo>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,29 @@ TEST(CrossModuleCast, ModuleObjectIsAKindHere)
     ASSERT_EQ(visitor.Calls().size(), 1u);
     EXPECT_STREQ(visitor.Calls()[0].kind, "IBrep");
     EXPECT_EQ(visitor.Calls()[0].object, static_cast<const void*>(body));
+}
+
+// Every kind: a module's object reaches its kind's overload, and
+// dynamic_cast compiled here finds the kind in it.
+TEST(CrossModuleCast, EveryKindMadeInTheModuleIsThatKindHere)
+{
+    const std::vector<KindDouble> local = MakeOneDoublePerKind();
+    const std::vector<KindDouble> foreign = ZelTestModule::MakeOneOfEachKindInModule();
+    ASSERT_EQ(foreign.size(), local.size());
+    for (size_t i = 0; i < local.size(); ++i) {
+        SCOPED_TRACE(local[i].kind);
+        ASSERT_STREQ(foreign[i].kind, local[i].kind);
+        IObject* object = foreign[i].object.get();
+        const IObject& here = *local[i].object;
+        EXPECT_NE(typeid(*object), typeid(here)) << "not the module's own class";
+        EXPECT_EQ(local[i].castToKind(object), foreign[i].asKind);
+
+        RecordingObjectVisitor visitor;
+        object->AcceptVisitor(&visitor);
+        ASSERT_EQ(visitor.Calls().size(), 1u);
+        EXPECT_STREQ(visitor.Calls()[0].kind, local[i].kind);
+        EXPECT_EQ(visitor.Calls()[0].object, foreign[i].asKind);
+    }
 }
 
 TEST(CrossModuleCast, ModuleCastsObjectsMadeHere)

@@ -97,15 +97,7 @@ TEST(ObjectDefaults, GeometryDefaults)
 // DisplayLengthUnit answers what the object's own LengthUnit answers.
 TEST(ObjectDefaults, DisplayLengthUnitFollowsLengthUnit)
 {
-    class MillimetreBody : public BrepDouble {
-    public:
-        IsValueSpecifiedEnum LengthUnit(UnitTypeEnum& unit) const override
-        {
-            unit = kUnitType_Millimeter;
-            return kIsValueSpecified_Yes;
-        }
-    };
-    MillimetreBody body;
+    MillimetreLengthUnit<BrepDouble> body;
     const IUnit& units = body;
     UnitTypeEnum unit = kUnitType_Null;
     EXPECT_EQ(units.DisplayLengthUnit(unit), kIsValueSpecified_Yes);
@@ -149,55 +141,10 @@ TEST(ObjectDefaults, MixinDefaults)
     EXPECT_EQ(curve.StylesMap(), nullptr);
 }
 
-TEST(ObjectDefaults, KindDefaults)
+// The appearance kinds; the structural, geometry, presentation and animation
+// kinds have tables of their own.
+TEST(ObjectDefaults, AppearanceKindDefaults)
 {
-    EXPECT_EQ(BrepDouble().BrepType_ex(), IBrep::kBrepType_Unspecified);
-
-    bool flag = true;
-    EXPECT_EQ(CurveDouble().IsGraphicPMI_ex(flag), kIsValueSpecified_No);
-    EXPECT_EQ(PointDouble().IsGraphicPMI_ex(flag), kIsValueSpecified_No);
-    EXPECT_TRUE(flag);
-
-    WorkPlaneDouble plane;
-    double v[6] = {1, 2, 3, 4, 5, 6};
-    EXPECT_EQ(plane.IWorkPlane::Reference(v[0], v[1], v[2]), kIsValueSpecified_No);
-    EXPECT_EQ(plane.DisplayRange(v[0], v[1], v[2], v[3], v[4], v[5]), kIsValueSpecified_No);
-    EXPECT_EQ(v[0], 1);
-    EXPECT_EQ(v[5], 6);
-
-    AssemblyDouble assembly;
-    EXPECT_EQ(assembly.NumberOfOverridingVisibilities(), 0u);
-    EXPECT_EQ(assembly.NumberOfOverridingStyles(), 0u);
-    EXPECT_EQ(assembly.NumberOfOverridingTransformation(), 0u);
-    IdSet path = Ids({"p"});
-    bool visible = false;
-    assembly.OverridingVisibility(0, path, visible);
-    EXPECT_FALSE(visible);
-    EXPECT_EQ(path, Ids({"p"}));
-    EXPECT_FALSE(assembly.IsSingleUnderRoot_ex());
-    UTF8String config("kept");
-    EXPECT_EQ(assembly.DefaultConfigId(config), kIsValueSpecified_No);
-    EXPECT_EQ(config, UTF8String("kept"));
-    EXPECT_TRUE(assembly.ConfigSet().IsEmpty());
-
-    ViewDouble view;
-    EXPECT_TRUE(view.IsVisible());
-    EXPECT_TRUE(view.IsVisibleAt(3));
-    EXPECT_TRUE(view.TransformAt(3).IsIdentity());
-    EXPECT_TRUE(view.StyleAt(3).IsEmpty());
-    EXPECT_TRUE(view.Cameras().IsEmpty());
-    UnitTypeEnum unit = kUnitType_Inch;
-    EXPECT_EQ(view.MemberTransformUnit(unit), kIsValueSpecified_No);
-    EXPECT_EQ(unit, kUnitType_Inch);
-
-    CameraDouble camera;
-    EXPECT_TRUE(camera.IsVisible());
-    EXPECT_EQ(camera.Transform(), nullptr);
-    double value = 7.0;
-    EXPECT_EQ(camera.ViewAngle(value), kIsValueSpecified_No);
-    EXPECT_EQ(camera.ShutterCloseTime(value), kIsValueSpecified_No);
-    EXPECT_EQ(value, 7.0);
-
     MaterialDouble material;
     const IMaterialData* data = nullptr;
     EXPECT_EQ(material.MaterialData(data), kIsValueSpecified_No);
@@ -212,15 +159,11 @@ TEST(ObjectDefaults, KindDefaults)
     EXPECT_EQ(texture.ProceduralName(name), kIsValueSpecified_No);
     EXPECT_EQ(name, UTF16String(u"kept"));
 
+    double value = 7.0;
     RenderStyleDouble style;
     EXPECT_EQ(style.Transparency(value), kIsValueSpecified_No);
-    EXPECT_EQ(value, 7.0);
-
     EXPECT_EQ(LightDouble().ColorTemperature(value), kIsValueSpecified_No);
-    EXPECT_EQ(AnimationDouble().DefaultFrame(value), kIsValueSpecified_No);
     EXPECT_EQ(value, 7.0);
-    EXPECT_TRUE(GeometricSetDouble().IsVisible());
-    EXPECT_TRUE(ExtensionGeometryDouble().Styles().IsEmpty());
 }
 
 }  // namespace

@@ -14,57 +14,46 @@
 namespace Zel::test {
 namespace {
 
-TEST(ObjectVisitor, EveryKindReachesItsOwnOverloadOnce)
+// The derived interfaces, each with the kind whose overload it arrives in.
+template <class Kind, class Double>
+KindDouble Derived(const char* arrivesAs)
 {
-    std::vector<KindDouble> doubles = MakeOneDoublePerKind();
-    ASSERT_EQ(doubles.size(), 31u);
+    auto object = std::make_unique<Double>("derived");
+    const void* asKind = static_cast<Kind*>(object.get());
+    return KindDouble{arrivesAs, std::move(object), asKind, nullptr};
+}
 
+// One table: the 31 kinds, then the derived interfaces, each reaching
+// exactly one overload once with its own address as that kind; a null or a
+// base visitor does nothing.
+TEST(ObjectVisitor, EachObjectReachesItsKindsOverloadOnce)
+{
+    std::vector<KindDouble> table = MakeOneDoublePerKind();
+    ASSERT_EQ(table.size(), 31u);
     std::set<std::string> kinds;
-    for (KindDouble& entry : doubles) {
-        SCOPED_TRACE(entry.kind);
+    for (const KindDouble& entry : table) {
         kinds.insert(entry.kind);
+    }
+    EXPECT_EQ(kinds.size(), 31u) << "a kind is listed twice";
+
+    table.push_back(Derived<IConfig, PartConfigDouble>("IConfig"));
+    table.push_back(Derived<IConfig, AssemblyConfigDouble>("IConfig"));
+    table.push_back(Derived<IBrep, PSBrepDouble>("IBrep"));
+    table.push_back(Derived<IAnimation, KeyframeAnimationDouble>("IAnimation"));
+    table.push_back(Derived<IView, ViewWithFlatToScreenDouble>("IView"));
+    table.push_back(Derived<IPolygonMesh, SubdivMeshDouble>("IPolygonMesh"));
+
+    for (KindDouble& entry : table) {
+        SCOPED_TRACE(std::string(entry.kind) + " " + std::string(entry.object->Id().Value()));
         RecordingObjectVisitor visitor;
         entry.object->AcceptVisitor(&visitor);
         ASSERT_EQ(visitor.Calls().size(), 1u);
         EXPECT_STREQ(visitor.Calls()[0].kind, entry.kind);
         EXPECT_EQ(visitor.Calls()[0].object, entry.asKind);
-        EXPECT_EQ(entry.object->Id(), UTF8String(entry.kind));
-    }
-    EXPECT_EQ(kinds.size(), 31u) << "a kind is listed twice";
-}
 
-TEST(ObjectVisitor, NullAndBaseVisitorsDoNothing)
-{
-    for (KindDouble& entry : MakeOneDoublePerKind()) {
-        SCOPED_TRACE(entry.kind);
         entry.object->AcceptVisitor(nullptr);
         ObjectVisitor base;
         entry.object->AcceptVisitor(&base);
-    }
-}
-
-struct DerivedCase {
-    const char* name;
-    std::unique_ptr<IObject> object;
-    const char* kind;
-};
-
-TEST(ObjectVisitor, DerivedInterfacesArriveAsTheirKind)
-{
-    DerivedCase cases[] = {
-        {"IPartConfig", std::make_unique<PartConfigDouble>(), "IConfig"},
-        {"IAssemblyConfig", std::make_unique<AssemblyConfigDouble>(), "IConfig"},
-        {"IPSBrep", std::make_unique<PSBrepDouble>(), "IBrep"},
-        {"IKeyframeAnimation", std::make_unique<KeyframeAnimationDouble>(), "IAnimation"},
-        {"IViewWithFlatToScreen", std::make_unique<ViewWithFlatToScreenDouble>(), "IView"},
-        {"ISubdivMesh", std::make_unique<SubdivMeshDouble>(), "IPolygonMesh"},
-    };
-    for (DerivedCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        RecordingObjectVisitor visitor;
-        c.object->AcceptVisitor(&visitor);
-        ASSERT_EQ(visitor.Calls().size(), 1u);
-        EXPECT_STREQ(visitor.Calls()[0].kind, c.kind);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "examples/MemoryTranslation.h"
+#include "tests/model/DefaultCases.h"
 #include "tests/support/ObjectDoubles.h"
 #include "tests/support/UntouchedStorage.h"
 #include "zel/core/IdSet.h"
@@ -37,27 +38,6 @@ class ViewingData;
 namespace Zel::test {
 namespace {
 
-struct Case {
-    const char* operation;
-    std::function<bool()> holds;
-};
-
-void ExpectAll(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases) {
-        EXPECT_TRUE(c.holds()) << c.operation;
-    }
-}
-
-IdSet SentinelIds()
-{
-    IdSet ids;
-    ids.AddWithUniquenessCheck("sentinel");
-    return ids;
-}
-
-const UTF8String kSentinel8("sentinel");
-const UTF16String kSentinel16(u"sentinel");
 
 class BareConsumer : public IConsumer {
 public:

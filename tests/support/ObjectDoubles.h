@@ -14,12 +14,16 @@
 //
 // Neutral answers: reserved operations do nothing; tolerances are the
 // library's (MathUtil::kANGULARTOLERANCE, kLINEARTOLERANCE, kPARAMTOLERANCE)
-// unless set; counts are 0 unless set; visibility that a kind leaves pure is
-// true unless set; transforms that a kind leaves pure are null (identity)
-// unless set (the double does not own the matrix); a camera looks from the
-// origin along -z with +y up; a view is inactive; work features sit at the
-// origin, a work plane's normal is +z and its reference is not specified
-// unless set.
+// unless set; counts are 0 and child lists empty unless children are added;
+// visibility that a kind leaves pure is true unless set; transforms that a
+// kind leaves pure are null (identity) unless set; data pointers (a body's
+// topology, a curve's geometry) are null unless set (the double owns neither
+// matrices nor data); a point sits at the origin; an instance places the
+// object with the empty id unless set; a camera looks from the origin along -z
+// with +y up; a view is inactive; work features sit at the origin, a work
+// plane's normal is +z and its reference is not specified unless set.
+// Keyframe transform data answers the library's defaults (not specified)
+// until its rotation order, pivots or frame are set.
 //
 // When an object kind gains pure operations, its double here gains them too,
 // so that no test has to.
@@ -27,6 +31,9 @@
 // MakeOneDoublePerKind lists one double of each of the 31 kinds in the order
 // of ObjectVisitor's overloads, each with the address of the object as its
 // kind's interface (what Visit receives).
+//
+// Beside the object kinds, one double each of the interfaces that tests need
+// and cannot make directly: IText, IFacetedBrep and the keyframe data.
 #pragma once
 
 #include <array>
@@ -39,6 +46,7 @@
 #include "zel/core/UTFString.h"
 #include "zel/geometry/IPolygonMesh.h"
 #include "zel/geometry/MathUtil.h"
+#include "zel/geometry/UnitTypeEnum.h"
 #include "zel/model/IAnimation.h"
 #include "zel/model/IAnnotationCallout.h"
 #include "zel/model/IAnnotationCalloutElement.h"
@@ -50,11 +58,13 @@
 #include "zel/model/ICoordSys.h"
 #include "zel/model/ICurve.h"
 #include "zel/model/IExtensionGeometry.h"
+#include "zel/model/IFacetedBrep.h"
 #include "zel/model/IFile.h"
 #include "zel/model/IGenericObject.h"
 #include "zel/model/IGeometricSet.h"
 #include "zel/model/IGroup.h"
 #include "zel/model/IInstance.h"
+#include "zel/model/IKeyframeTypeData.h"
 #include "zel/model/ILayer.h"
 #include "zel/model/ILight.h"
 #include "zel/model/ILod.h"
@@ -67,6 +77,7 @@
 #include "zel/model/IRenderStyle.h"
 #include "zel/model/ISketch.h"
 #include "zel/model/ISubdivMesh.h"
+#include "zel/model/IText.h"
 #include "zel/model/IView.h"
 #include "zel/model/IWorkAxis.h"
 #include "zel/model/IWorkPlane.h"
@@ -92,6 +103,19 @@ public:
 private:
     UTF8String m_id;
     UTF16String m_label;
+};
+
+// Any double of an IUnit kind, answering millimetres from LengthUnit (and
+// keeping every other unit default).
+template <class Double>
+class MillimetreLengthUnit : public Double {
+public:
+    using Double::Double;
+    IsValueSpecifiedEnum LengthUnit(UnitTypeEnum& unit) const override
+    {
+        unit = kUnitType_Millimeter;
+        return kIsValueSpecified_Yes;
+    }
 };
 
 // Settable tolerances, for the geometric kinds.
@@ -208,18 +232,48 @@ private:
     bool m_visible = true;
 };
 
+// Children of the typed id Child, listed in the order they are added.
+template <class Kind, class Child>
+class ParentDouble : public ObjectDouble<Kind> {
+public:
+    using ObjectDouble<Kind>::ObjectDouble;
+
+    void AddChild(const Child& child) { m_children.push_back(child); }
+
+protected:
+    uint64_t Count() const { return m_children.size(); }
+    Child At(uint64_t index) const { return m_children.at(index); }
+
+private:
+    std::vector<Child> m_children;
+};
+
+class FileDouble : public ParentDouble<IFile, FileChildId> {
+public:
+    using ParentDouble::ParentDouble;
+    void Reserved1() override {}
+    uint64_t ChildCount() override { return Count(); }
+    FileChildId ChildAt(uint64_t index) override { return At(index); }
+};
+
 class InstanceDouble : public ObjectDouble<IInstance> {
 public:
     using ObjectDouble::ObjectDouble;
     const Matrix3d* Transform() const override { return m_transform; }
-    bool IsVisible() const override { return m_visible; }
+    InstanceChildId InstanceChild() override { return m_child ? *m_child : InstanceChildId(&Unnamed()); }
     // The double does not own the matrix.
     void SetTransform(const Matrix3d* transform) { m_transform = transform; }
-    void SetVisible(bool visible) { m_visible = visible; }
+    void SetChild(const InstanceChildId& child) { m_child = child; }
 
 private:
+    static const FileDouble& Unnamed()
+    {
+        static const FileDouble file;
+        return file;
+    }
+
     const Matrix3d* m_transform = nullptr;
-    bool m_visible = true;
+    std::optional<InstanceChildId> m_child;
 };
 
 class AssemblyDouble : public ObjectDouble<IAssembly> {
@@ -238,17 +292,6 @@ public:
     void Reserved3() override {}
 };
 
-class FileDouble : public ObjectDouble<IFile> {
-public:
-    using ObjectDouble::ObjectDouble;
-    void Reserved1() override {}
-    uint64_t ChildCount() override { return m_childCount; }
-    void SetChildCount(uint64_t count) { m_childCount = count; }
-
-private:
-    uint64_t m_childCount = 0;
-};
-
 class GeometricSetDouble : public GeometryDouble<IGeometricSet> {
 public:
     using GeometryDouble::GeometryDouble;
@@ -265,36 +308,61 @@ public:
 
 // Geometry kinds.
 
-class BrepDouble : public GeometryDouble<IBrep> {
+// A settable body-data pointer, for the body kinds.
+template <class Kind>
+class BodyDouble : public GeometryDouble<Kind> {
 public:
-    using GeometryDouble::GeometryDouble;
+    using GeometryDouble<Kind>::GeometryDouble;
+    IBodyData* BodyData() const override { return m_body; }
     void Reserved1() override {}
-    void Reserved2() override {}
+    // The double does not own the data.
+    void SetBodyData(IBodyData* body) { m_body = body; }
+
+private:
+    IBodyData* m_body = nullptr;
 };
 
-class PSBrepDouble : public GeometryDouble<IPSBrep> {
+class BrepDouble : public BodyDouble<IBrep> {
 public:
-    using GeometryDouble::GeometryDouble;
-    void Reserved1() override {}
+    using BodyDouble::BodyDouble;
+};
+
+class PSBrepDouble : public BodyDouble<IPSBrep> {
+public:
+    using BodyDouble::BodyDouble;
     void Reserved2() override {}
     void Reserved3() override {}
     void Reserved4() override {}
-    void Reserved5() override {}
+};
+
+// A faceted body with nothing in it: the mix-in's defaults.
+class FacetedBrepDouble : public IFacetedBrep {
+public:
+    ~FacetedBrepDouble() override = default;
 };
 
 class CurveDouble : public GeometryDouble<ICurve> {
 public:
     using GeometryDouble::GeometryDouble;
+    ICurveData* CurveData() const override { return m_curve; }
     void Reserved1() override {}
-    void Reserved2() override {}
+    // The double does not own the data.
+    void SetCurveData(ICurveData* curve) { m_curve = curve; }
+
+private:
+    ICurveData* m_curve = nullptr;
 };
 
 class PointDouble : public GeometryDouble<IPoint> {
 public:
     using GeometryDouble::GeometryDouble;
+    Zel::Position Position() const override { return m_position; }
     void Reserved1() override {}
     void Reserved2() override {}
-    void Reserved3() override {}
+    void SetPosition(const Zel::Position& position) { m_position = position; }
+
+private:
+    Zel::Position m_position;
 };
 
 class PointCloudDouble : public GeometryDouble<IPointCloud> {
@@ -413,17 +481,35 @@ public:
     void Reserved3() override {}
 };
 
-class AnnotationCalloutDouble : public ObjectDouble<IAnnotationCallout> {
+class AnnotationCalloutDouble : public ParentDouble<IAnnotationCallout, AnnotationCalloutChildId> {
 public:
-    using ObjectDouble::ObjectDouble;
-    uint64_t ChildCount() const override { return 0; }
-    bool IsVisible() const override { return true; }
+    using ParentDouble::ParentDouble;
+    uint64_t ChildCount() const override { return Count(); }
+    AnnotationCalloutChildId ChildAt(uint64_t index) const override { return At(index); }
+    bool IsVisible() const override { return m_visible; }
+    void SetVisible(bool visible) { m_visible = visible; }
+
+private:
+    bool m_visible = true;
 };
 
-class AnnotationCalloutElementDouble : public ObjectDouble<IAnnotationCalloutElement> {
+class AnnotationCalloutElementDouble
+    : public ParentDouble<IAnnotationCalloutElement, AnnotationCalloutElementChildId> {
 public:
-    using ObjectDouble::ObjectDouble;
-    uint64_t ChildCount() const override { return 0; }
+    using ParentDouble::ParentDouble;
+    uint64_t ChildCount() const override { return Count(); }
+    AnnotationCalloutElementChildId ChildAt(uint64_t index) const override { return At(index); }
+};
+
+class TextDouble : public IText {
+public:
+    void Reserved1() override {}
+    void Reserved2() override {}
+    void Reserved3() override {}
+    void Reserved4() override {}
+    void Reserved5() override {}
+    void Reserved6() override {}
+    void Reserved7() override {}
 };
 
 // Animation, appearance, materials and lights.
@@ -443,6 +529,87 @@ public:
     void Reserved2() override {}
     void Reserved3() override {}
     void Reserved4() override {}
+};
+
+// Keyframe data. The transform data answers 0 from RotationOrder, PivotData
+// and the raw FrameDataAt until each is set; a set frame is the one frame of
+// every index.
+class KeyframeTransformDataDouble : public IKeyframeTransformData {
+public:
+    struct Frame {
+        double time = 0.0;
+        Vector scale{1.0, 1.0, 1.0};
+        Vector rotation{0.0, 0.0, 0.0};
+        Vector translation{0.0, 0.0, 0.0};
+    };
+
+    void Reserved1() override {}
+    void Reserved2() override {}
+
+    IsValueSpecifiedEnum FrameDataAt(uint32_t index, double& time, Vector& scale, Vector& rotation,
+                                     Vector& translation) const override
+    {
+        if (!m_frame) {
+            return IKeyframeTransformData::FrameDataAt(index, time, scale, rotation, translation);
+        }
+        time = m_frame->time;
+        scale = m_frame->scale;
+        rotation = m_frame->rotation;
+        translation = m_frame->translation;
+        return kIsValueSpecified_Yes;
+    }
+    using IKeyframeTransformData::FrameDataAt;
+
+    IsValueSpecifiedEnum PivotData(Zel::Position& rotationPivot, Zel::Position& scalingPivot) const override
+    {
+        if (!m_pivots) {
+            return IKeyframeTransformData::PivotData(rotationPivot, scalingPivot);
+        }
+        rotationPivot = m_pivots->first;
+        scalingPivot = m_pivots->second;
+        return kIsValueSpecified_Yes;
+    }
+
+    IsValueSpecifiedEnum RotationOrder(RotationOrderEnum& order) const override
+    {
+        if (!m_order) {
+            return IKeyframeTransformData::RotationOrder(order);
+        }
+        order = *m_order;
+        return kIsValueSpecified_Yes;
+    }
+
+    void SetFrame(const Frame& frame) { m_frame = frame; }
+    void SetPivots(const Zel::Position& rotationPivot, const Zel::Position& scalingPivot)
+    {
+        m_pivots = std::make_pair(rotationPivot, scalingPivot);
+    }
+    void SetRotationOrder(int32_t order) { m_order = static_cast<RotationOrderEnum>(order); }
+
+private:
+    std::optional<Frame> m_frame;
+    std::optional<std::pair<Zel::Position, Zel::Position>> m_pivots;
+    std::optional<RotationOrderEnum> m_order;
+};
+
+class KeyframePolygonMeshDataDouble : public IKeyframePolygonMeshData {
+public:
+    void Reserved1() override {}
+    void Reserved2() override {}
+    void Reserved3() override {}
+};
+
+// A frame without vertices: the pure vertex queries answer through the
+// library's bodies.
+class KeyframePolygonMeshDataPerFrameDouble : public IKeyframePolygonMeshDataPerFrame {
+public:
+    uint32_t VertexCount() const override { return IKeyframePolygonMeshDataPerFrame::VertexCount(); }
+    PolygonVertex VertexAt(uint32_t index) const override
+    {
+        return IKeyframePolygonMeshDataPerFrame::VertexAt(index);
+    }
+    void Reserved1() override {}
+    void Reserved2() override {}
 };
 
 class RenderStyleDouble : public ObjectDouble<IRenderStyle> {
@@ -479,16 +646,83 @@ private:
     const Matrix3d* m_transform = nullptr;
 };
 
-// One double of a kind, with the kind's name ("IBrep") and the object's
-// address as that kind's interface.
+// One double of a kind, with the kind's name ("IBrep"), the object's address
+// as that kind's interface, and a dynamic_cast to the kind compiled here.
 struct KindDouble {
     const char* kind;
     std::unique_ptr<IObject> object;
     const void* asKind;
+    const void* (*castToKind)(IObject* object);
 };
 
+template <class Double>
+using PlainDouble = Double;
+
 // The 31 kinds in ObjectVisitor order, each double with id and label made
-// from the kind's name ("IBrep", u"IBrep").
+// from the kind's name ("IBrep", u"IBrep"). Wrap<Double> is the class made of
+// each; a module wraps the doubles in classes of its own.
+template <template <class> class Wrap = PlainDouble>
+std::vector<KindDouble> MakeOneDoublePerKindAs();
+
 std::vector<KindDouble> MakeOneDoublePerKind();
+
+namespace detail {
+
+template <class Kind>
+const void* CastToKind(IObject* object)
+{
+    return dynamic_cast<Kind*>(object);
+}
+
+template <class Kind, class Double>
+void AddDouble(std::vector<KindDouble>& doubles, const char* kind)
+{
+    const UTF8String name(kind);
+    auto object = std::make_unique<Double>(name, UTF16String(name));
+    const void* asKind = static_cast<Kind*>(object.get());
+    doubles.push_back(KindDouble{kind, std::move(object), asKind, &CastToKind<Kind>});
+}
+
+}  // namespace detail
+
+template <template <class> class Wrap>
+std::vector<KindDouble> MakeOneDoublePerKindAs()
+{
+    using detail::AddDouble;
+    std::vector<KindDouble> doubles;
+    doubles.reserve(31);
+    AddDouble<ILight, Wrap<LightDouble>>(doubles, "ILight");
+    AddDouble<IMaterial, Wrap<MaterialDouble>>(doubles, "IMaterial");
+    AddDouble<IGenericObject, Wrap<GenericObjectDouble>>(doubles, "IGenericObject");
+    AddDouble<IConfig, Wrap<ConfigDouble>>(doubles, "IConfig");
+    AddDouble<IView, Wrap<ViewDouble>>(doubles, "IView");
+    AddDouble<ICamera, Wrap<CameraDouble>>(doubles, "ICamera");
+    AddDouble<IAnimation, Wrap<AnimationDouble>>(doubles, "IAnimation");
+    AddDouble<IAssemblyFeatureOverride, Wrap<AssemblyFeatureOverrideDouble>>(doubles, "IAssemblyFeatureOverride");
+    AddDouble<IAnnotationCalloutElement, Wrap<AnnotationCalloutElementDouble>>(doubles, "IAnnotationCalloutElement");
+    AddDouble<IAnnotationCallout, Wrap<AnnotationCalloutDouble>>(doubles, "IAnnotationCallout");
+    AddDouble<IMaterialTexture, Wrap<MaterialTextureDouble>>(doubles, "IMaterialTexture");
+    AddDouble<IExtensionGeometry, Wrap<ExtensionGeometryDouble>>(doubles, "IExtensionGeometry");
+    AddDouble<IPointCloud, Wrap<PointCloudDouble>>(doubles, "IPointCloud");
+    AddDouble<ILod, Wrap<LodDouble>>(doubles, "ILod");
+    AddDouble<IPolygonMesh, Wrap<PolygonMeshDouble>>(doubles, "IPolygonMesh");
+    AddDouble<ICoordSys, Wrap<CoordSysDouble>>(doubles, "ICoordSys");
+    AddDouble<IWorkPlane, Wrap<WorkPlaneDouble>>(doubles, "IWorkPlane");
+    AddDouble<IWorkAxis, Wrap<WorkAxisDouble>>(doubles, "IWorkAxis");
+    AddDouble<IWorkPoint, Wrap<WorkPointDouble>>(doubles, "IWorkPoint");
+    AddDouble<ISketch, Wrap<SketchDouble>>(doubles, "ISketch");
+    AddDouble<ICurve, Wrap<CurveDouble>>(doubles, "ICurve");
+    AddDouble<IPoint, Wrap<PointDouble>>(doubles, "IPoint");
+    AddDouble<IRenderStyle, Wrap<RenderStyleDouble>>(doubles, "IRenderStyle");
+    AddDouble<IGroup, Wrap<GroupDouble>>(doubles, "IGroup");
+    AddDouble<IInstance, Wrap<InstanceDouble>>(doubles, "IInstance");
+    AddDouble<IAssembly, Wrap<AssemblyDouble>>(doubles, "IAssembly");
+    AddDouble<IFile, Wrap<FileDouble>>(doubles, "IFile");
+    AddDouble<IPart, Wrap<PartDouble>>(doubles, "IPart");
+    AddDouble<IGeometricSet, Wrap<GeometricSetDouble>>(doubles, "IGeometricSet");
+    AddDouble<ILayer, Wrap<LayerDouble>>(doubles, "ILayer");
+    AddDouble<IBrep, Wrap<BrepDouble>>(doubles, "IBrep");
+    return doubles;
+}
 
 }  // namespace Zel::test

@@ -1,4 +1,5 @@
 #include "zel/model/IAnnotationCalloutElement.h"
+
 #include "zel/model/ObjectVisitor.h"
 
 namespace Zel {
@@ -10,6 +11,11 @@ void IAnnotationCalloutElement::AcceptVisitor(ObjectVisitor* visitor)
     if (visitor != nullptr) {
         visitor->Visit(this);
     }
+}
+
+IdSet IAnnotationCalloutElement::Styles() const
+{
+    return IdSet();
 }
 
 }  // namespace Zel

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "zel/core/Export.h"
+#include "zel/core/IdSet.h"
+#include "zel/core/TypesafeId.h"
 #include "zel/model/IObject.h"
 
 namespace Zel {
@@ -20,6 +22,9 @@ public:
     void AcceptVisitor(ObjectVisitor* visitor) override;
 
     virtual uint64_t ChildCount() const = 0;
+    // The id of the child at index, 0 to ChildCount() - 1.
+    virtual AnnotationCalloutElementChildId ChildAt(uint64_t index) const = 0;
+    virtual IdSet Styles() const;
 };
 
 }  // namespace Zel

@@ -1,8 +1,11 @@
 // Bodies: the boundary-represented solids, sheets and wires of a model, and
 // the thread-safe variant IPSBrep. Both are visited as IBrep.
 //
-// A body may style its faces and edges one by one (ISubEntityStyles) and give
-// them persistent ids (ISubObjectPersistentIds); by default it does neither.
+// A consumer reaches the body's topology through BodyData: lumps, shells,
+// faces, loops, coedges, edges and vertices, with the curves and surfaces
+// below them. A body may style its faces and edges one by one
+// (ISubEntityStyles) and give them persistent ids (ISubObjectPersistentIds);
+// by default it does neither.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +16,8 @@
 #include "zel/model/ISubObjectPersistentIds.h"
 
 namespace Zel {
+
+class IBodyData;
 
 class ZEL_API IBrep : public IGeometry, public ISubEntityStyles, public ISubObjectPersistentIds {
 public:
@@ -38,8 +43,10 @@ public:
     // Calls visitor->Visit(IBrep*).
     void AcceptVisitor(ObjectVisitor* visitor) override;
 
+    // The root of the body's topology, owned by the body; null when the
+    // body has none.
+    virtual IBodyData* BodyData() const = 0;
     virtual void Reserved1() = 0;
-    virtual void Reserved2() = 0;
     virtual BrepTypeEnum BrepType_ex() const;
 };
 
@@ -54,9 +61,9 @@ public:
 
     bool IsThreadSafe() const override;
 
+    virtual void Reserved2() = 0;
     virtual void Reserved3() = 0;
     virtual void Reserved4() = 0;
-    virtual void Reserved5() = 0;
 };
 
 }  // namespace Zel

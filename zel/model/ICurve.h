@@ -1,5 +1,6 @@
 // A curve object: a stand-alone wire, sketch curve or graphic annotation
-// curve. It may style its edges one by one (ISubEntityStyles).
+// curve, whose geometry a consumer reads through CurveData. It may style its
+// edges one by one (ISubEntityStyles).
 #pragma once
 
 #include "zel/core/Export.h"
@@ -8,6 +9,8 @@
 #include "zel/model/ISubEntityStyles.h"
 
 namespace Zel {
+
+class ICurveData;
 
 class ZEL_API ICurve : public IGeometry, public ISubEntityStyles {
 public:
@@ -19,8 +22,9 @@ public:
     // Calls visitor->Visit(ICurve*).
     void AcceptVisitor(ObjectVisitor* visitor) override;
 
+    // The curve's geometry, owned by the object; null when it has none.
+    virtual ICurveData* CurveData() const = 0;
     virtual void Reserved1() = 0;
-    virtual void Reserved2() = 0;
     // Whether the curve is graphic product manufacturing information.
     virtual IsValueSpecifiedEnum IsGraphicPMI_ex(bool& isPMI) const;
 };

@@ -3,6 +3,7 @@
 
 #include "zel/core/Export.h"
 #include "zel/core/IsValueSpecifiedEnum.h"
+#include "zel/geometry/Position.h"
 #include "zel/model/IGeometry.h"
 
 namespace Zel {
@@ -17,9 +18,10 @@ public:
     // Calls visitor->Visit(IPoint*).
     void AcceptVisitor(ObjectVisitor* visitor) override;
 
+    // Where the point lies, in the object's coordinates.
+    virtual Zel::Position Position() const = 0;
     virtual void Reserved1() = 0;
     virtual void Reserved2() = 0;
-    virtual void Reserved3() = 0;
     // Whether the point is graphic product manufacturing information.
     virtual IsValueSpecifiedEnum IsGraphicPMI_ex(bool& isPMI) const;
 };

@@ -10,6 +10,13 @@ public:
     ModuleBody() : PSBrepDouble("module-body", u"Module body") {}
 };
 
+// Local to the module: its vtable and type information are the module's.
+template <class Double>
+class InModule final : public Double {
+public:
+    using Double::Double;
+};
+
 }  // namespace
 
 Zel::IObject* MakeBodyInModule()
@@ -20,6 +27,11 @@ Zel::IObject* MakeBodyInModule()
 void DestroyInModule(Zel::IObject* object)
 {
     delete object;
+}
+
+std::vector<Zel::test::KindDouble> MakeOneOfEachKindInModule()
+{
+    return Zel::test::MakeOneDoublePerKindAs<InModule>();
 }
 
 bool IsWorkPlaneInModule(Zel::IObject* object)

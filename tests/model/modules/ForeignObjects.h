@@ -4,12 +4,11 @@
 #pragma once
 
 #include <typeinfo>
+#include <vector>
+
+#include "tests/support/ObjectDoubles.h"
 
 #define ZEL_TEST_MODULE_API __attribute__((visibility("default")))
-
-namespace Zel {
-class IObject;
-}
 
 namespace ZelTestModule {
 
@@ -17,6 +16,10 @@ namespace ZelTestModule {
 // released with DestroyInModule.
 ZEL_TEST_MODULE_API Zel::IObject* MakeBodyInModule();
 ZEL_TEST_MODULE_API void DestroyInModule(Zel::IObject* object);
+
+// One object of each of the 31 kinds, in ObjectVisitor order, each of a
+// class of the module's own derived from the kind's test double.
+ZEL_TEST_MODULE_API std::vector<Zel::test::KindDouble> MakeOneOfEachKindInModule();
 
 // Whether the module's dynamic_cast finds an IWorkPlane in the object.
 ZEL_TEST_MODULE_API bool IsWorkPlaneInModule(Zel::IObject* object);
