@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <latch>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "zel/events/EventHistoryListener.h"
 #include "zel/events/EventListenerManager.h"
 #include "zel/events/GeneralWarningEvent.h"
+#include "zel/events/ListenerListLock.h"
 #include "zel/events/TranslationProgressEvent.h"
 #include "zel/events/TranslationStartEvent.h"
 
@@ -295,7 +297,7 @@ private:
 // Listeners removing themselves on several firing threads at once, beside
 // ordinary removals: nothing hangs, and once a removal has returned no
 // delivery on any thread reaches the removed listener.
-TEST(ListenerManagerConcurrencyTest, RemovalsFromWithinDeliveriesBesideOtherThreads)
+void RemoveFromWithinDeliveriesBesideOtherThreads()
 {
     EventListenerManager manager;
     StartRelay relay(manager);
@@ -357,6 +359,35 @@ TEST(ListenerManagerConcurrencyTest, RemovalsFromWithinDeliveriesBesideOtherThre
     }
     EXPECT_GT(removals, 0);
     EXPECT_EQ(guarded.lateDeliveries.load(), 0);
+}
+
+TEST(ListenerManagerConcurrencyTest, RemovalsFromWithinDeliveriesBesideOtherThreads)
+{
+    RemoveFromWithinDeliveriesBesideOtherThreads();
+}
+
+// With every thread's own counter taken, the firing threads count on the
+// shared one, where the holds of removing threads and running ones mix.
+TEST(ListenerManagerConcurrencyTest, RemovalsFromWithinDeliveriesOnTheSharedCounter)
+{
+    EventListenerManager occupied;
+    std::latch claimed(internal::ListenerListLock::kOwnCounters);
+    std::latch done(1);
+    std::vector<std::thread> occupiers;
+    for (uint32_t i = 0; i < internal::ListenerListLock::kOwnCounters; ++i) {
+        occupiers.emplace_back([&] {
+            const TranslationStartEvent start;
+            occupied.FireEvent(&start);   // claims a counter for the thread's life
+            claimed.count_down();
+            done.wait();
+        });
+    }
+    claimed.wait();
+    RemoveFromWithinDeliveriesBesideOtherThreads();
+    done.count_down();
+    for (std::thread& thread : occupiers) {
+        thread.join();
+    }
 }
 
 // A listener of one manager forwards every start event into a second one

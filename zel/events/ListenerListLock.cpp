@@ -107,10 +107,10 @@ ListenerListLock::ExclusiveHold::ExclusiveHold(ListenerListLock& lock)
     if (m_ownHolds == 0) {
         m_lock.m_writers.lock();
     } else {
-        // Waiting for its turn, this thread reads nothing: the nested holder
-        // before it need not wait for its holds, which would wait for that
-        // holder in turn. The epoch goes first, so that a scan which sees the
-        // excuse also sees the epoch move.
+        // While it waits for its turn this thread reads nothing, so the
+        // nested writer ahead of it need not wait for its holds (they would
+        // wait for that writer in turn). The epoch moves first, so that a
+        // scan which sees the excuse also sees the epoch move.
         m_lock.m_excuseEpoch.fetch_add(1, std::memory_order_seq_cst);
         m_lock.m_readers[t_listenerLockThread.counter].excused.fetch_add(m_ownHolds, std::memory_order_seq_cst);
         m_lock.m_nestedWriters.lock();
@@ -122,13 +122,14 @@ ListenerListLock::ExclusiveHold::ExclusiveHold(ListenerListLock& lock)
 
 void ListenerListLock::ExclusiveHold::WaitForOtherReaders()
 {
-    // A counter that has drained stays so: a new hold that is not nested
-    // backs off before it reads, and a nested one needs a hold counted
-    // already. A nested writer skips the excused holds, whose threads stay
-    // excused until it is done, as their turn comes after its own; only
-    // beyond kOwnCounters can a thread excuse itself between the two loads of
-    // a counter in such a way that the sum still matches, and the epoch
-    // tells.
+    // The counters are waited for in turn: one that has drained stays so, as
+    // a hold that is not nested backs off before it reads and a nested one
+    // needs a hold that is counted already. A nested writer waits instead
+    // until a counter keeps only excused holds: their threads are this one or
+    // wait for their turn after it, and read nothing until it is done. On the
+    // counter shared beyond kOwnCounters, a thread that excuses itself
+    // between the two loads could make the sums match while the holds of
+    // another thread still run; the epoch tells.
     const bool nested = Nested();
     for (ReaderCount& count : m_lock.m_readers) {
         for (int round = 0;; ++round) {
