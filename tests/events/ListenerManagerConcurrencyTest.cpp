@@ -62,6 +62,28 @@ public:
     std::atomic<int> lateDeliveries{0};
 };
 
+// kFiringThreads threads that fire kEventsPerThread events each, start events
+// and general warnings (severity 2) in turn, and count `running` down at the
+// end.
+void StartFiringThreads(std::vector<std::thread>& threads, const EventListenerManager& manager,
+                        std::atomic<int>& running)
+{
+    for (int t = 0; t < kFiringThreads; ++t) {
+        threads.emplace_back([&manager, &running, t] {
+            const TranslationStartEvent start;
+            const GeneralWarningEvent warning(kComponentRole_Unspecified, u"gap");
+            for (int i = 0; i < kEventsPerThread; ++i) {
+                if ((i + t) % 2 == 0) {
+                    manager.FireEvent(&start);
+                } else {
+                    manager.FireEvent(&warning);
+                }
+            }
+            running.fetch_sub(1);
+        });
+    }
+}
+
 TEST(ListenerManagerConcurrencyTest, FiringWhileListenersComeAndGo)
 {
     EventListenerManager manager;
@@ -75,20 +97,7 @@ TEST(ListenerManagerConcurrencyTest, FiringWhileListenersComeAndGo)
     std::atomic<bool> firing{true};
     std::atomic<int> running{kFiringThreads};
     std::vector<std::thread> threads;
-    for (int t = 0; t < kFiringThreads; ++t) {
-        threads.emplace_back([&manager, &running, t] {
-            TranslationStartEvent start;
-            GeneralWarningEvent warning(kComponentRole_Unspecified, u"gap");   // severity 2
-            for (int i = 0; i < kEventsPerThread; ++i) {
-                if ((i + t) % 2 == 0) {
-                    manager.FireEvent(&start);
-                } else {
-                    manager.FireEvent(&warning);
-                }
-            }
-            running.fetch_sub(1);
-        });
-    }
+    StartFiringThreads(threads, manager, running);
 
     std::vector<GuardedListener> guarded(4);
     threads.emplace_back([&] {
@@ -279,20 +288,7 @@ private:
 
 // Fires a start event into its manager on every object event it hears, so
 // that some removals run two deliveries deep.
-class StartRelay : public test::RecordingListener {
-public:
-    explicit StartRelay(const EventListenerManager& manager) : m_manager(manager) {}
-    void OnEvent(const ObjectProcessEvent* event) override
-    {
-        RecordingListener::OnEvent(event);
-        const TranslationStartEvent start;
-        m_manager.FireEvent(&start);
-    }
-    using RecordingListener::OnEvent;
-
-private:
-    const EventListenerManager& m_manager;
-};
+using StartRelay = test::RelayListener<ObjectProcessEvent, TranslationStartEvent>;
 
 // Listeners removing themselves on several firing threads at once, beside
 // ordinary removals: nothing hangs, and once a removal has returned no
@@ -311,20 +307,7 @@ void RemoveFromWithinDeliveriesBesideOtherThreads()
 
     std::atomic<int> running{kFiringThreads};
     std::vector<std::thread> threads;
-    for (int t = 0; t < kFiringThreads; ++t) {
-        threads.emplace_back([&manager, &running, t] {
-            TranslationStartEvent start;
-            GeneralWarningEvent warning(kComponentRole_Unspecified, u"gap");
-            for (int i = 0; i < kEventsPerThread; ++i) {
-                if ((i + t) % 2 == 0) {
-                    manager.FireEvent(&start);
-                } else {
-                    manager.FireEvent(&warning);
-                }
-            }
-            running.fetch_sub(1);
-        });
-    }
+    StartFiringThreads(threads, manager, running);
     threads.emplace_back([&] {   // brings the removed ones back
         while (running.load() > 0) {
             for (const std::unique_ptr<SelfRemover>& remover : removers) {
@@ -394,21 +377,8 @@ TEST(ListenerManagerConcurrencyTest, RemovalsFromWithinDeliveriesOnTheSharedCoun
 // while listeners come and go on both.
 TEST(ListenerManagerConcurrencyTest, ForwardingOneWayBesideRemovalsOnBothManagers)
 {
-    class Forwarder : public test::RecordingListener {
-    public:
-        explicit Forwarder(const EventListenerManager& to) : m_to(to) {}
-        void OnEvent(const TranslationStartEvent* event) override
-        {
-            RecordingListener::OnEvent(event);
-            m_to.FireEvent(event);
-        }
-        using RecordingListener::OnEvent;
-
-    private:
-        const EventListenerManager& m_to;
-    };
     EventListenerManager first, second;
-    Forwarder forwarder(second);
+    test::RelayListener<TranslationStartEvent, TranslationStartEvent> forwarder(second);
     EventHistoryListener history;
     first.AddTranslationEventListener(&forwarder);
     second.AddTranslationEventListener(&history);

@@ -292,24 +292,12 @@ TEST(ListenerManagerTest, FiringACanceledEventDoesNotCancel)
 }
 
 // A listener that reports into the manager that is delivering to it.
+using EndRelay = test::RelayListener<TranslationStartEvent, TranslationEndEvent>;
+
 TEST(ListenerManagerTest, AListenerMayFireIntoTheManagerDeliveringToIt)
 {
-    class Relay : public RecordingListener {
-    public:
-        explicit Relay(EventListenerManager& manager) : m_manager(manager) {}
-        void OnEvent(const TranslationStartEvent* event) override
-        {
-            RecordingListener::OnEvent(event);
-            TranslationEndEvent end;
-            m_manager.FireEvent(&end);
-        }
-        using RecordingListener::OnEvent;
-
-    private:
-        EventListenerManager& m_manager;
-    };
     EventListenerManager manager;
-    Relay relay(manager);
+    EndRelay relay(manager);
     manager.AddTranslationEventListener(&relay);
     TranslationStartEvent start;
     manager.FireEvent(&start);
@@ -383,24 +371,10 @@ TEST(ListenerManagerTest, ARemovalFromWithinADeliveryReturnsAndTakesEffectAtOnce
 
 TEST(ListenerManagerTest, ARemovalFromWithinANestedDeliveryReachesTheOuterWalk)
 {
-    class Relay : public RecordingListener {
-    public:
-        Relay(EventListenerManager& manager, Journal* journal) : RecordingListener("F", journal), m_manager(manager) {}
-        void OnEvent(const TranslationStartEvent* event) override
-        {
-            RecordingListener::OnEvent(event);
-            TranslationEndEvent end;
-            m_manager.FireEvent(&end);
-        }
-        using RecordingListener::OnEvent;
-
-    private:
-        EventListenerManager& m_manager;
-    };
     EventListenerManager manager;
     Journal journal;
     RecordingListener a("A", &journal);
-    Relay relay(manager, &journal);
+    EndRelay relay(manager, "F", &journal);
     Remover r(manager, "R", &journal);
     r.onStart = false;
     r.targets = {&a, &r};
