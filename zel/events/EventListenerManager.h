@@ -30,7 +30,9 @@
 // only, not for those of its own thread, and the promise above holds for
 // every delivery, the one under way on the calling thread included: its walk
 // skips the removed listener's remaining entries. Removals from within
-// deliveries on several threads at once take turns.
+// deliveries on several threads at once take turns. The places such a
+// removal empties stay in the list, skipped by every delivery, until the
+// next removal made outside a delivery.
 //
 // A listener of one manager may fire into another manager, while removals run
 // on both: a delivery of the first waits at the second for a removal there,
