@@ -2,6 +2,8 @@
 
 #include <array>
 #include <atomic>
+#include <latch>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "zel/events/EventHistoryListener.h"
 #include "zel/events/EventListenerManager.h"
 #include "zel/events/GeneralWarningEvent.h"
+#include "zel/events/ListenerListLock.h"
 #include "zel/events/TranslationProgressEvent.h"
 #include "zel/events/TranslationStartEvent.h"
 
@@ -59,6 +62,28 @@ public:
     std::atomic<int> lateDeliveries{0};
 };
 
+// kFiringThreads threads that fire kEventsPerThread events each, start events
+// and general warnings (severity 2) in turn, and count `running` down at the
+// end.
+void StartFiringThreads(std::vector<std::thread>& threads, const EventListenerManager& manager,
+                        std::atomic<int>& running)
+{
+    for (int t = 0; t < kFiringThreads; ++t) {
+        threads.emplace_back([&manager, &running, t] {
+            const TranslationStartEvent start;
+            const GeneralWarningEvent warning(kComponentRole_Unspecified, u"gap");
+            for (int i = 0; i < kEventsPerThread; ++i) {
+                if ((i + t) % 2 == 0) {
+                    manager.FireEvent(&start);
+                } else {
+                    manager.FireEvent(&warning);
+                }
+            }
+            running.fetch_sub(1);
+        });
+    }
+}
+
 TEST(ListenerManagerConcurrencyTest, FiringWhileListenersComeAndGo)
 {
     EventListenerManager manager;
@@ -72,20 +97,7 @@ TEST(ListenerManagerConcurrencyTest, FiringWhileListenersComeAndGo)
     std::atomic<bool> firing{true};
     std::atomic<int> running{kFiringThreads};
     std::vector<std::thread> threads;
-    for (int t = 0; t < kFiringThreads; ++t) {
-        threads.emplace_back([&manager, &running, t] {
-            TranslationStartEvent start;
-            GeneralWarningEvent warning(kComponentRole_Unspecified, u"gap");   // severity 2
-            for (int i = 0; i < kEventsPerThread; ++i) {
-                if ((i + t) % 2 == 0) {
-                    manager.FireEvent(&start);
-                } else {
-                    manager.FireEvent(&warning);
-                }
-            }
-            running.fetch_sub(1);
-        });
-    }
+    StartFiringThreads(threads, manager, running);
 
     std::vector<GuardedListener> guarded(4);
     threads.emplace_back([&] {
@@ -234,6 +246,171 @@ TEST(ListenerManagerConcurrencyTest, NestedFiringBesideRemovals)
     }
     EXPECT_EQ(relay.Count(), 4 * 2000 * 2);   // each start and each nested warning
     EXPECT_EQ(history.EventsCount(), uint64_t{4} * 2000 * 2);
+}
+
+// Removes itself from within the first delivery it hears while registered,
+// and counts deliveries that reach it after such a removal has returned. It
+// is out (0), in (1) or being removed (2); only the churning thread brings it
+// back in.
+class SelfRemover : public test::RecordingListener {
+public:
+    explicit SelfRemover(EventListenerManager& manager) : m_manager(manager) {}
+    void OnEvent(const TranslationStartEvent* event) override
+    {
+        RecordingListener::OnEvent(event);
+        Hear();
+    }
+    void OnEvent(const ObjectProcessEvent* event) override
+    {
+        RecordingListener::OnEvent(event);
+        Hear();
+    }
+    using RecordingListener::OnEvent;
+
+    std::atomic<int> state{0};
+    std::atomic<int> removals{0};
+    std::atomic<int> lateDeliveries{0};
+
+private:
+    void Hear()
+    {
+        int in = 1;
+        if (state.compare_exchange_strong(in, 2)) {
+            m_manager.RemoveTranslationEventListener(this);
+            removals.fetch_add(1);
+            state.store(0);
+        } else if (in == 0) {
+            lateDeliveries.fetch_add(1);
+        }
+    }
+    EventListenerManager& m_manager;
+};
+
+// Fires a start event into its manager on every object event it hears, so
+// that some removals run two deliveries deep.
+using StartRelay = test::RelayListener<ObjectProcessEvent, TranslationStartEvent>;
+
+// Listeners removing themselves on several firing threads at once, beside
+// ordinary removals: nothing hangs, and once a removal has returned no
+// delivery on any thread reaches the removed listener.
+void RemoveFromWithinDeliveriesBesideOtherThreads()
+{
+    EventListenerManager manager;
+    StartRelay relay(manager);
+    EventHistoryListener permanent;
+    manager.AddTranslationEventListener(&relay);
+    manager.AddTranslationEventListener(&permanent);
+    std::vector<std::unique_ptr<SelfRemover>> removers;
+    for (int i = 0; i < 4; ++i) {
+        removers.push_back(std::make_unique<SelfRemover>(manager));
+    }
+
+    std::atomic<int> running{kFiringThreads};
+    std::vector<std::thread> threads;
+    StartFiringThreads(threads, manager, running);
+    threads.emplace_back([&] {   // brings the removed ones back
+        while (running.load() > 0) {
+            for (const std::unique_ptr<SelfRemover>& remover : removers) {
+                if (remover->state.load() == 0) {
+                    remover->state.store(1);
+                    manager.AddTranslationEventListener(remover.get());
+                }
+            }
+            std::this_thread::yield();
+        }
+    });
+    GuardedListener guarded;
+    threads.emplace_back([&] {   // ordinary removals meanwhile
+        while (running.load() > 0) {
+            guarded.registered.store(true);
+            manager.AddTranslationEventListener(&guarded);
+            std::this_thread::yield();
+            manager.RemoveTranslationEventListener(&guarded);
+            guarded.registered.store(false);
+        }
+    });
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+
+    // Each warning adds the relay's nested start.
+    EXPECT_EQ(permanent.EventsCount(), uint64_t{kFiringThreads} * kEventsPerThread * 3 / 2);
+    int removals = 0;
+    for (const std::unique_ptr<SelfRemover>& remover : removers) {
+        EXPECT_EQ(remover->lateDeliveries.load(), 0);
+        removals += remover->removals.load();
+    }
+    EXPECT_GT(removals, 0);
+    EXPECT_EQ(guarded.lateDeliveries.load(), 0);
+}
+
+TEST(ListenerManagerConcurrencyTest, RemovalsFromWithinDeliveriesBesideOtherThreads)
+{
+    RemoveFromWithinDeliveriesBesideOtherThreads();
+}
+
+// With every thread's own counter taken, the firing threads count on the
+// shared one, where the holds of removing threads and running ones mix.
+TEST(ListenerManagerConcurrencyTest, RemovalsFromWithinDeliveriesOnTheSharedCounter)
+{
+    EventListenerManager occupied;
+    std::latch claimed(internal::ListenerListLock::kOwnCounters);
+    std::latch done(1);
+    std::vector<std::thread> occupiers;
+    for (uint32_t i = 0; i < internal::ListenerListLock::kOwnCounters; ++i) {
+        occupiers.emplace_back([&] {
+            const TranslationStartEvent start;
+            occupied.FireEvent(&start);   // claims a counter for the thread's life
+            claimed.count_down();
+            done.wait();
+        });
+    }
+    claimed.wait();
+    RemoveFromWithinDeliveriesBesideOtherThreads();
+    done.count_down();
+    for (std::thread& thread : occupiers) {
+        thread.join();
+    }
+}
+
+// A listener of one manager forwards every start event into a second one
+// while listeners come and go on both.
+TEST(ListenerManagerConcurrencyTest, ForwardingOneWayBesideRemovalsOnBothManagers)
+{
+    EventListenerManager first, second;
+    test::RelayListener<TranslationStartEvent, TranslationStartEvent> forwarder(second);
+    EventHistoryListener history;
+    first.AddTranslationEventListener(&forwarder);
+    second.AddTranslationEventListener(&history);
+
+    constexpr int kIntoFirst = 4;
+    constexpr int kIntoSecond = 2;
+    std::atomic<int> running{kIntoFirst + kIntoSecond};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kIntoFirst + kIntoSecond; ++t) {
+        threads.emplace_back([&, t] {
+            const EventListenerManager& into = t < kIntoFirst ? first : second;
+            TranslationStartEvent start;
+            for (int i = 0; i < kEventsPerThread; ++i) {
+                into.FireEvent(&start);
+            }
+            running.fetch_sub(1);
+        });
+    }
+    for (EventListenerManager* manager : {&first, &second}) {
+        threads.emplace_back([manager, &running] {
+            test::RecordingListener passing;
+            while (running.load() > 0) {
+                manager->AddTranslationEventListener(&passing);
+                manager->RemoveTranslationEventListener(&passing);
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(forwarder.Count(), kIntoFirst * kEventsPerThread);
+    EXPECT_EQ(history.EventsCount(), uint64_t{kIntoFirst + kIntoSecond} * kEventsPerThread);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "RecordingListener.h"
 #include "zel/events/CancellationException.h"
@@ -289,28 +292,103 @@ TEST(ListenerManagerTest, FiringACanceledEventDoesNotCancel)
 }
 
 // A listener that reports into the manager that is delivering to it.
+using EndRelay = test::RelayListener<TranslationStartEvent, TranslationEndEvent>;
+
 TEST(ListenerManagerTest, AListenerMayFireIntoTheManagerDeliveringToIt)
 {
-    class Relay : public RecordingListener {
-    public:
-        explicit Relay(EventListenerManager& manager) : m_manager(manager) {}
-        void OnEvent(const TranslationStartEvent* event) override
-        {
-            RecordingListener::OnEvent(event);
-            TranslationEndEvent end;
-            m_manager.FireEvent(&end);
-        }
-        using RecordingListener::OnEvent;
-
-    private:
-        EventListenerManager& m_manager;
-    };
     EventListenerManager manager;
-    Relay relay(manager);
+    EndRelay relay(manager);
     manager.AddTranslationEventListener(&relay);
     TranslationStartEvent start;
     manager.FireEvent(&start);
     EXPECT_EQ(relay.Count(), 2);
+}
+
+// Removes the given listeners (itself among them, perhaps) when it hears the
+// trigger event, from within that delivery.
+class Remover : public RecordingListener {
+public:
+    Remover(EventListenerManager& manager, std::string name, Journal* journal)
+        : RecordingListener(std::move(name), journal), m_manager(manager)
+    {
+    }
+    void OnEvent(const TranslationStartEvent* event) override
+    {
+        RecordingListener::OnEvent(event);
+        if (onStart) {
+            RemoveTargets();
+        }
+    }
+    void OnEvent(const TranslationEndEvent* event) override
+    {
+        RecordingListener::OnEvent(event);
+        if (!onStart) {
+            RemoveTargets();
+        }
+    }
+    using RecordingListener::OnEvent;
+
+    bool onStart = true;
+    std::vector<ITranslationEventListener*> targets;
+
+private:
+    void RemoveTargets()
+    {
+        for (ITranslationEventListener* target : targets) {
+            m_manager.RemoveTranslationEventListener(target);
+        }
+    }
+    EventListenerManager& m_manager;
+};
+
+TEST(ListenerManagerTest, ARemovalFromWithinADeliveryReturnsAndTakesEffectAtOnce)
+{
+    EventListenerManager manager;
+    Journal journal;
+    Remover r(manager, "R", &journal);
+    RecordingListener a("A", &journal), v("V", &journal), b("B", &journal);
+    r.targets = {&r, &v};
+    for (ITranslationEventListener* l : std::initializer_list<ITranslationEventListener*>{&r, &a, &v, &r, &b}) {
+        manager.AddTranslationEventListener(l);
+    }
+    TranslationStartEvent start;
+    TranslationEndEvent end;
+    // The rest of the walk skips what was removed: V and R's second entry.
+    manager.FireEvent(&start);
+    EXPECT_EQ(journal.Entries(), (std::vector<std::string>{"R:start", "A:start", "B:start"}));
+    journal.Clear();
+    manager.FireEvent(&end);
+    EXPECT_EQ(journal.Entries(), (std::vector<std::string>{"A:end", "B:end"}));
+
+    // An ordinary removal and later adds keep the order of the others.
+    manager.RemoveTranslationEventListener(&a);
+    manager.AddTranslationEventListener(&v);
+    manager.AddTranslationEventListener(&r);
+    journal.Clear();
+    manager.FireEvent(&end);
+    EXPECT_EQ(journal.Entries(), (std::vector<std::string>{"B:end", "V:end", "R:end"}));
+}
+
+TEST(ListenerManagerTest, ARemovalFromWithinANestedDeliveryReachesTheOuterWalk)
+{
+    EventListenerManager manager;
+    Journal journal;
+    RecordingListener a("A", &journal);
+    EndRelay relay(manager, "F", &journal);
+    Remover r(manager, "R", &journal);
+    r.onStart = false;
+    r.targets = {&a, &r};
+    manager.AddTranslationEventListener(&a);
+    manager.AddTranslationEventListener(&relay);
+    manager.AddTranslationEventListener(&r);
+    TranslationStartEvent start;
+    manager.FireEvent(&start);
+    // R removes A and itself while hearing the nested end event: the outer
+    // start walk, which has passed A already, does not call R any more.
+    EXPECT_EQ(journal.Entries(), (std::vector<std::string>{"A:start", "F:start", "A:end", "F:end", "R:end"}));
+    journal.Clear();
+    manager.FireEvent(&start);
+    EXPECT_EQ(journal.Entries(), (std::vector<std::string>{"F:start", "F:end"}));
 }
 
 TEST(ListenerManagerTest, TheManagerDeletesNoListener)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "zel/events/CancellationException.h"
+#include "zel/events/EventListenerManager.h"
 #include "zel/events/GeneralException.h"
 #include "zel/events/ITranslationEventListener.h"
 
@@ -94,6 +95,27 @@ private:
     std::string m_name;
     Journal* m_journal;
     std::atomic<int> m_count{0};
+};
+
+// Fires a new `Fired` event into a manager (the one delivering to it, or
+// another) whenever it hears a `Heard` event.
+template <class Heard, class Fired>
+class RelayListener : public RecordingListener {
+public:
+    explicit RelayListener(const EventListenerManager& into, std::string name = "F", Journal* journal = nullptr)
+        : RecordingListener(std::move(name), journal), m_into(into)
+    {
+    }
+    void OnEvent(const Heard* event) override
+    {
+        RecordingListener::OnEvent(event);
+        const Fired fired;
+        m_into.FireEvent(&fired);
+    }
+    using RecordingListener::OnEvent;
+
+private:
+    const EventListenerManager& m_into;
 };
 
 }  // namespace Zel::test

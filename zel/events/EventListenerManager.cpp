@@ -39,6 +39,9 @@ void WalkListeners(const internal::PublishedVector<ITranslationEventListener*>& 
     const size_t count = listeners.Size();
     for (size_t i = 0; i < count; ++i) {
         ITranslationEventListener* const listener = listeners[i];
+        if (listener == nullptr) {
+            continue;   // the place of a listener removed from within a delivery
+        }
         const ITranslationEventListener::ListenTypeEnum mask = listener->ListenEventSeverity();
         if (internal::Passes(event->EventSeverity(), mask)) {
             deliver(listener);
@@ -142,18 +145,25 @@ void EventListenerManager::AddTranslationEventListener(ITranslationEventListener
 void EventListenerManager::RemoveTranslationEventListener(ITranslationEventListener* const listener)
 {
     internal::ListenerListLock::ExclusiveHold hold(m_d->lock);
+    // Removed from within a delivery on this thread, an entry leaves its
+    // place empty: the walks this thread is in go on by index. An ordinary
+    // removal closes such places again.
+    const bool keepPlaces = hold.Nested();
     const size_t count = m_d->listeners.Size();
     internal::PublishedVector<ITranslationEventListener*>::Store kept;
-    bool found = false;
+    bool changed = false;
     for (size_t i = 0; i < count; ++i) {
         ITranslationEventListener* const entry = m_d->listeners[i];
-        if (entry == listener) {
-            found = true;
-        } else {
+        if (entry != listener && entry != nullptr) {
             kept.push_back(entry);
+        } else if (keepPlaces) {
+            changed = changed || entry != nullptr;
+            kept.push_back(nullptr);
+        } else {
+            changed = true;
         }
     }
-    if (found) {
+    if (changed) {
         m_d->listeners.ReplaceWith(std::move(kept));
     }
 }

@@ -21,9 +21,26 @@
 // Several threads may fire and add at once; neither waits for the other, and
 // one listener may be called from several threads at the same time. A removal
 // waits for running deliveries and adds, holds off new ones, and once it
-// returns no delivery calls the removed listener. A listener may fire into the
-// manager that is delivering to it, but must not add or remove listeners on
-// it. The manager never deletes a listener.
+// returns no delivery calls the removed listener. The manager never deletes a
+// listener.
+//
+// A listener may fire into the manager that is delivering to it, and may
+// remove listeners from it (itself included); it must not add listeners to
+// it. Such a removal waits for the deliveries and adds of the other threads
+// only, not for those of its own thread, and the promise above holds for
+// every delivery, the one under way on the calling thread included: its walk
+// skips the removed listener's remaining entries. Removals from within
+// deliveries on several threads at once take turns. The places such a
+// removal empties stay in the list, skipped by every delivery, until the
+// next removal made outside a delivery.
+//
+// A listener of one manager may fire into another manager, while removals run
+// on both: a delivery of the first waits at the second for a removal there,
+// which waits for nothing of the first. Listeners that forward both ways (one
+// of A fires into B, one of B into A) may hang while removals run on both
+// managers at once: a delivery of A waits at B for B's removal, which waits
+// for a delivery of B that waits at A for A's removal, which waits for the
+// first delivery.
 #pragma once
 
 #include "zel/core/Export.h"
@@ -58,7 +75,8 @@ public:
 
     // Appends `listener` (again, if it is already there); null is ignored.
     void AddTranslationEventListener(ITranslationEventListener* const listener);
-    // Removes every entry of `listener`, keeping the order of the others.
+    // Removes every entry of `listener`, keeping the order of the others;
+    // from within a delivery as well (see above).
     void RemoveTranslationEventListener(ITranslationEventListener* const listener);
 
 private:

@@ -38,7 +38,8 @@ class TranslationStartEvent;
 
 // Receives the events of a translation. Called synchronously on the thread
 // that fires the event; several threads may call one listener at once.
-// Must not add or remove listeners on the manager that is delivering to it.
+// Must not add listeners to the manager that is delivering to it; it may
+// remove some, itself included (see EventListenerManager).
 // The listener is owned by the host; the manager never deletes it.
 class ZEL_API ITranslationEventListener {
 public:

@@ -72,11 +72,13 @@ void ListenerListLock::WaitForWriter(SharedHold& hold)
     for (;;) {
         // The waiting writer cannot pass a hold this thread already has, so a
         // nested hold may go ahead; backing off would deadlock.
-        if (HeldSharedByThisThread(hold.m_outer)) {
+        if (HoldsInChain(hold.m_outer) != 0) {
             return;
         }
         hold.CountOut();
-        m_writing.wait(1, std::memory_order_acquire);
+        for (uint32_t writing; (writing = m_writing.load(std::memory_order_acquire)) != 0;) {
+            m_writing.wait(writing, std::memory_order_acquire);
+        }
         if (hold.m_shared || !m_lightReaders) {
             CountInWithFence(hold);
         } else {
@@ -90,25 +92,56 @@ void ListenerListLock::WaitForWriter(SharedHold& hold)
     }
 }
 
-bool ListenerListLock::HeldSharedByThisThread(const SharedHold* innermost) const
+uint32_t ListenerListLock::HoldsInChain(const SharedHold* innermost) const
 {
+    uint32_t holds = 0;
     for (const SharedHold* hold = innermost; hold != nullptr; hold = hold->m_outer) {
-        if (&hold->m_lock == this) {
-            return true;
-        }
+        holds += &hold->m_lock == this ? 1 : 0;
     }
-    return false;
+    return holds;
 }
 
-ListenerListLock::ExclusiveHold::ExclusiveHold(ListenerListLock& lock) : m_lock(lock)
+ListenerListLock::ExclusiveHold::ExclusiveHold(ListenerListLock& lock)
+    : m_lock(lock), m_ownHolds(lock.HoldsInChain(static_cast<const SharedHold*>(t_listenerLockThread.innermost)))
 {
-    m_lock.m_writers.lock();
-    m_lock.m_writing.store(1, std::memory_order_seq_cst);
+    if (m_ownHolds == 0) {
+        m_lock.m_writers.lock();
+    } else {
+        // While it waits for its turn this thread reads nothing, so the
+        // nested writer ahead of it need not wait for its holds (they would
+        // wait for that writer in turn). The epoch moves first, so that a
+        // scan which sees the excuse also sees the epoch move.
+        m_lock.m_excuseEpoch.fetch_add(1, std::memory_order_seq_cst);
+        m_lock.m_readers[t_listenerLockThread.counter].excused.fetch_add(m_ownHolds, std::memory_order_seq_cst);
+        m_lock.m_nestedWriters.lock();
+    }
+    m_lock.m_writing.fetch_add(1, std::memory_order_seq_cst);
     platform::ProcessBarrier();
-    // Removals are rare and deliveries short: poll, backing off from
-    // yielding to sleeping while a delivery takes long.
+    WaitForOtherReaders();
+}
+
+void ListenerListLock::ExclusiveHold::WaitForOtherReaders()
+{
+    // The counters are waited for in turn: one that has drained stays so, as
+    // a hold that is not nested backs off before it reads and a nested one
+    // needs a hold that is counted already. A nested writer waits instead
+    // until a counter keeps only excused holds: their threads are this one or
+    // wait for their turn after it, and read nothing until it is done. On the
+    // counter shared beyond kOwnCounters, a thread that excuses itself
+    // between the two loads could make the sums match while the holds of
+    // another thread still run; the epoch tells.
+    const bool nested = Nested();
     for (ReaderCount& count : m_lock.m_readers) {
-        for (int round = 0; count.value.load(std::memory_order_acquire) != 0; ++round) {
+        for (int round = 0;; ++round) {
+            const uint32_t epoch = nested ? m_lock.m_excuseEpoch.load(std::memory_order_acquire) : 0;
+            const uint32_t value = count.value.load(std::memory_order_acquire);
+            if (!nested ? value == 0
+                        : value == count.excused.load(std::memory_order_acquire) &&
+                              epoch == m_lock.m_excuseEpoch.load(std::memory_order_acquire)) {
+                break;
+            }
+            // Removals are rare and deliveries short: poll, backing off from
+            // yielding to sleeping while a delivery takes long.
             if (round < 200) {
                 std::this_thread::yield();
             } else {
@@ -120,9 +153,15 @@ ListenerListLock::ExclusiveHold::ExclusiveHold(ListenerListLock& lock) : m_lock(
 
 ListenerListLock::ExclusiveHold::~ExclusiveHold()
 {
-    m_lock.m_writing.store(0, std::memory_order_release);
+    m_lock.m_writing.fetch_sub(1, std::memory_order_release);
     m_lock.m_writing.notify_all();
-    m_lock.m_writers.unlock();
+    if (m_ownHolds == 0) {
+        m_lock.m_writers.unlock();
+    } else {
+        // Counted again before the next nested writer may start its scan.
+        m_lock.m_readers[t_listenerLockThread.counter].excused.fetch_sub(m_ownHolds, std::memory_order_release);
+        m_lock.m_nestedWriters.unlock();
+    }
 }
 
 }  // namespace Zel::internal

@@ -23,7 +23,15 @@
 // it returns no shared holder still sees what it replaced. A thread that
 // already holds the lock shared may take it shared again (a listener that
 // fires into the manager that is delivering to it) even while a removal
-// waits; taking it exclusively while holding it shared deadlocks.
+// waits.
+//
+// A thread that holds the lock shared may also take it exclusively (a
+// listener that removes a listener from the manager delivering to it). Such a
+// hold is nested: it waits for the shared holders of the other threads only,
+// so the thread's own holds are still running beside it, and what it changes
+// must stay readable for them (ExclusiveHold::Nested). Two threads that nest
+// at once take turns: the one that waits for its turn is reading nothing, so
+// the other no longer waits for its shared holds.
 //
 // The first kOwnCounters threads that use such locks at the same time each
 // own a counter; further threads share one counter, counted with atomic
@@ -58,6 +66,9 @@ extern __attribute__((tls_model("initial-exec"))) constinit thread_local Listene
 class ListenerListLock {
     struct alignas(128) ReaderCount {
         std::atomic<uint32_t> value{0};
+        // Of `value`, the holds of threads inside a nested exclusive hold or
+        // waiting for their turn at one: they read nothing meanwhile.
+        std::atomic<uint32_t> excused{0};
     };
 
 public:
@@ -130,8 +141,16 @@ public:
         ExclusiveHold(const ExclusiveHold&) = delete;
         ExclusiveHold& operator=(const ExclusiveHold&) = delete;
 
+        // This thread holds the lock shared as well: its shared holds go on
+        // once this one ends, and must find at the places they read what
+        // they can still read.
+        bool Nested() const { return m_ownHolds != 0; }
+
     private:
+        void WaitForOtherReaders();
+
         ListenerListLock& m_lock;
+        const uint32_t m_ownHolds;   // this thread's shared holds on the lock
     };
 
 private:
@@ -144,13 +163,21 @@ private:
     void CountInWithFence(SharedHold& hold);
     // The slow path of a shared hold that met a removal.
     void WaitForWriter(SharedHold& hold);
-    bool HeldSharedByThisThread(const SharedHold* innermost) const;
+    // The shared holds on this lock in the chain that ends at `innermost`.
+    uint32_t HoldsInChain(const SharedHold* innermost) const;
 
     // kOwnCounters counters owned by one thread each, then the shared one.
     std::array<ReaderCount, kOwnCounters + 1> m_readers;
+    // The exclusive holders that are waiting or working; shared holds that
+    // are not nested wait while it is not zero.
     alignas(128) std::atomic<uint32_t> m_writing{0};
+    // Raised each time a thread starts waiting for its turn at a nested
+    // exclusive hold, before it excuses its holds: a scan of the counters
+    // during which it changes saw no consistent picture.
+    std::atomic<uint32_t> m_excuseEpoch{0};
     const bool m_lightReaders;   // the process barrier is there
-    std::mutex m_writers;        // one removal at a time
+    std::mutex m_writers;        // one exclusive hold that is not nested at a time
+    std::mutex m_nestedWriters;  // one nested exclusive hold at a time
 };
 
 }  // namespace Zel::internal
