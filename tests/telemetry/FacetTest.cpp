@@ -145,7 +145,8 @@ TEST(FacetTest, ClonesAndCopiesOwnTheirData)
     assigned.SetField("type", MakeJsonString("Other"));
     assigned = event;   // the old sub-facets go before the data they point into
     EXPECT_EQ(Serialized(assigned), kEvent);
-    assigned = assigned;   // NOLINT: self-assignment leaves it as it is
+    const Facet::Core& itself = assigned;
+    assigned = itself;   // self-assignment leaves it as it is
     EXPECT_EQ(Serialized(assigned), kEvent);
 
     Facet::Core moved(std::move(assigned));

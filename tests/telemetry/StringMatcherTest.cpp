@@ -80,6 +80,8 @@ TEST(StringMatcherTest, WildcardListsMatchWholeNamesInAnyCase)
         {u"a???", u"", true},
         {u"a???", u"a", true},
         {u"a*?", u"abc", true},
+        {u"a*", u"a\nb", false},           // '*' stops at line terminators, as ".*" does
+        {u"a*", u"a\u2028", false},
         {u"", u"", true},
         {u"", u"a", false},
         {nullptr, u"", true},

@@ -356,8 +356,11 @@ bool StdStringMatcherWildCard::MatchPattern(const Pattern& pattern, const std::u
                 continue;
             }
             if (pattern[i].star) {
-                next[i] = 1;
-                any = true;
+                // As ".*" in the expression: any unit but a line break.
+                if (raw != u'\n' && raw != u'\r' && raw != u'\u2028' && raw != u'\u2029') {
+                    next[i] = 1;
+                    any = true;
+                }
             } else if (pattern[i].unit == unit) {
                 next[i + 1] = 1;
                 any = true;

@@ -90,10 +90,11 @@ private:
     mutable std::unique_ptr<std::regex> m_narrow;
 };
 
-// A wildcard list: patterns separated by ';', each '*' standing for any run
-// of units and each '?' making the unit before it optional; every other unit
-// stands for itself. The name must match one pattern as a whole. A '?' at the
-// start of a pattern stands for itself; one following '*' or '?' adds
+// A wildcard list: patterns separated by ';'. A '*' stands for any run of
+// units but line terminators (CR, LF, U+2028, U+2029), as ".*" does in an
+// expression; a '?' makes the unit before it optional; every other unit
+// stands for itself. The name must match one pattern as a whole. A '?' at
+// the start of a pattern stands for itself; one following '*' or '?' adds
 // nothing.
 class ZEL_API StdStringMatcherWildCard : public StdStringMatcherRegEx {
 public:
