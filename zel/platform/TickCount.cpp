@@ -1,0 +1,14 @@
+#include "zel/platform/TickCount.h"
+
+#include <ctime>
+
+namespace Zel::platform {
+
+uint64_t TickCountMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint64_t>(now.tv_sec) * 1000u + static_cast<uint64_t>(now.tv_nsec) / 1000000u;
+}
+
+}  // namespace Zel::platform
