@@ -13,9 +13,10 @@
 // a thread still holds is a fault of the caller.
 #pragma once
 
-#include <pthread.h>
-
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
+#include <thread>
 
 #include "zel/core/Export.h"
 
@@ -23,13 +24,9 @@ namespace Zel::platform {
 
 class ZEL_API RecursiveMutex {
 public:
-    RecursiveMutex();
-    ~RecursiveMutex();
+    RecursiveMutex() = default;
     RecursiveMutex(const RecursiveMutex&) = delete;
     RecursiveMutex& operator=(const RecursiveMutex&) = delete;
-
-    // False when the mutex could not be made: every Lock then fails.
-    bool IsValid() const { return m_valid; }
 
     // Takes the mutex; a negative limit waits without a time limit. True
     // when the calling thread now holds it (once more).
@@ -39,8 +36,10 @@ public:
     bool Unlock();
 
 private:
-    pthread_mutex_t m_mutex;
-    bool m_valid = false;
+    std::mutex m_state;
+    std::condition_variable m_released;
+    std::thread::id m_owner;
+    uint32_t m_depth = 0;
 };
 
 }  // namespace Zel::platform

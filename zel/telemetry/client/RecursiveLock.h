@@ -14,8 +14,6 @@
 //   if (!timed.IsHolding()) { ... }                     // another thread has it
 //
 // The owner and the count are kept for diagnosis; nothing decides by them.
-// A lock whose mutex could not be made is never taken: its guards answer
-// that they do not hold it, and what it guards is then unprotected.
 #pragma once
 
 #include <atomic>
