@@ -50,29 +50,34 @@ private:
 // An owner that is data but not managed.
 class PlainData : public IBaseData {};
 
+// A{B{D}, C}: A made first, then B and C with owner A, then D with owner B.
+struct SmallTree {
+    explicit SmallTree(Log& log) : a(new Node("A", log)), b(new Node("B", log, a))
+    {
+        new Node("C", log, a);
+        new Node("D", log, b);
+    }
+    Node* a;
+    Node* b;
+};
+
 TEST(DataTreeTest, DeletingTheRootDestroysTheTreeDepthFirstInOrderOfCreation)
 {
     Log log;
-    auto* a = new Node("A", log);
-    auto* b = new Node("B", log, a);
-    new Node("C", log, a);
-    new Node("D", log, b);
-    EXPECT_EQ(b->Owner(), a);
-    delete a;
+    const SmallTree tree(log);
+    EXPECT_EQ(tree.b->Owner(), tree.a);
+    delete tree.a;
     EXPECT_EQ(log, (Log{"A", "B", "D", "D.", "B.", "C", "C.", "A."}));
 }
 
 TEST(DataTreeTest, DeletingAChildLeavesItsOwnerWithTheOthers)
 {
     Log log;
-    auto* a = new Node("A", log);
-    auto* b = new Node("B", log, a);
-    new Node("C", log, a);
-    new Node("D", log, b);
-    delete b;
+    const SmallTree tree(log);
+    delete tree.b;
     EXPECT_EQ(log, (Log{"B", "D", "D.", "B."}));
     log.clear();
-    delete a;
+    delete tree.a;
     EXPECT_EQ(log, (Log{"A", "C", "C.", "A."}));
 }
 
