@@ -103,9 +103,10 @@ public:
     // the mass and time units, then the value of every custom property by its
     // type (names are not written). A null pointer appends nothing.
     static void Append(UTF8String& key, const FileProperties* properties);
-    // A text is not a value of its own: pass a UTF8String (or s_placeholder),
-    // so that a literal cannot turn into the bool "1".
+    // A literal is not a value of its own: pass a UTF8String or UTF16String
+    // (or s_placeholder), so that a literal cannot turn into the bool "1".
     static void Append(UTF8String& key, const char* value) = delete;
+    static void Append(UTF8String& key, const char16_t* value) = delete;
 
     // For each type id of ids in order, the object's non-empty extension-data
     // change key (ExtensionDataChangeKeyByTypeId answering 1); type ids are
