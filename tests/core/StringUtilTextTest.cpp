@@ -136,6 +136,30 @@ TEST(StringUtilFormat, ClassicFormIsFixedPointWhateverTheLocale)
     EXPECT_EQ(tenth.find_first_not_of('0', 60), std::string::npos);
 }
 
+// The classic form is what "%.*f" prints in the "C" locale (the tests run in
+// it), byte for byte: ties, values next to ties, the ends of the range.
+TEST(StringUtilFormat, ClassicFormIsPrintfInTheCLocale)
+{
+    ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const double values[] = {
+        0.0, -0.0, 0.0000005, -0.0000005, 0.0000015, 0.0000025, 0.0078125, -0.0078125, 0.5, 1.5, 2.5, -2.5,
+        1048576.0078125, 0.1, 0.7, 2.675, 1e-13, std::nextafter(1e-13, 0.0), std::nextafter(1e-13, 1.0), -1e-13,
+        std::nextafter(-1e-13, -1.0), 1e308, -1e308, std::numeric_limits<double>::max(),
+        -std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+        std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min(), 4.35e-320,
+        9007199254740993.0, 123456.9999995, 999999.9999995, kInf, -kInf, kNaN, -kNaN};
+    for (const double value : values) {
+        for (const int32_t precision : {0, 1, 6, 17}) {
+            char printed[400];
+            std::snprintf(printed, sizeof printed, "%.*f", precision, value);
+            EXPECT_EQ(Std(StringUtil::FromDoubleClassic(value, precision)), printed)
+                << value << " with " << precision << " decimals";
+        }
+    }
+}
+
 TEST(StringUtilFormat, OnlyTheClassicFormIgnoresTheThreadLocale)
 {
     CommaLocale comma;

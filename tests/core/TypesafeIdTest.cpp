@@ -84,9 +84,9 @@ const std::vector<TypedIdCase>& TypedIdCases()
          "Invalid Object type used to in MaterialId::Create(IObject * o)!", {"IMaterialTexture", "IRenderStyle"}},
         {"BooleanOperandId", CreateId<BooleanOperandId>, nullptr,
          "Invalid Object type used to in BooleanOperandId::Create(IObject* pObj)!", {}},
-        {"AECTypeObjectId", CreateId<AECTypeObjectId>, nullptr,
+        {"AECTypeObjectId", CreateId<AECTypeObjectId>, IsTypeSafe<AECTypeObjectId>,
          "Invalid Object type used to in AECTypeObjectId::Create(IObject* pObj)!", {"IGroup"}},
-        {"SharedGeometryComponentId", CreateId<SharedGeometryComponentId>, nullptr,
+        {"SharedGeometryComponentId", CreateId<SharedGeometryComponentId>, IsTypeSafe<SharedGeometryComponentId>,
          "Invalid Object type used to in SharedGeometryComponentId::Create(IObject* pObj)!", {"IPart", "IAssembly"}},
     };
     return cases;
@@ -151,8 +151,8 @@ static_assert(std::is_constructible_v<MaterialId, const IRenderStyle*>);
 static_assert(!std::is_constructible_v<MaterialId, const IMaterial*>);
 static_assert(std::is_constructible_v<SharedGeometryComponentId, const IPart*>);
 static_assert(!std::is_constructible_v<SharedGeometryComponentId, const IFile*>);
-static_assert(std::is_default_constructible_v<AECTypeObjectId>);
-static_assert(!std::is_default_constructible_v<PartChildId>);
+static_assert(!std::is_default_constructible_v<MaterialId>);
+static_assert(!std::is_default_constructible_v<BooleanOperandId>);
 static_assert(!std::is_constructible_v<BooleanOperandId, const IObject*>);
 static_assert(!std::is_constructible_v<PartChildId, const FileChildId&>);
 static_assert(std::is_base_of_v<ChildId, AnnotationCalloutChildId> && !std::is_base_of_v<ChildId, RootId>);
@@ -180,6 +180,21 @@ TEST(TypesafeIdTest, ComparesWithPlainIds)
     const AECTypeObjectId none;
     EXPECT_TRUE(none == UTF8String());
     EXPECT_TRUE(none.Id().IsEmpty());
+}
+
+template <class... Ids>
+void ExpectDefaultsHoldTheEmptyText()
+{
+    const auto expectEmpty = [](const TypesafeId& id) { EXPECT_TRUE(id.Id().IsEmpty()); };
+    (expectEmpty(Ids()), ...);
+}
+
+TEST(TypesafeIdTest, DefaultIdsHoldTheEmptyText)
+{
+    ExpectDefaultsHoldTheEmptyText<RootId, FileChildId, AssemblyChildId, PartChildId, InstanceChildId,
+                                   GeometricSetChildId, ExtensionGeometryChildId, AssemblyFeatureOverrideChildId,
+                                   SharedGeometryComponentId, AECTypeObjectId, AnnotationCalloutChildId,
+                                   AnnotationCalloutElementChildId>();
 }
 
 TEST(TypesafeIdTest, NullInterfacePointerThrowsTheClassMessage)

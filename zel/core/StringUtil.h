@@ -62,6 +62,14 @@ public:
 
     // Fixed notation with `precision` digits after a '.' and no grouping,
     // whatever the process or thread locale; a negative precision means 6.
+    // Byte for byte what "%.*f" prints in the "C" locale, non-finite values
+    // and negative zero included:
+    //
+    //   FromDoubleClassic(0.0078125, 6);   // "0.007812" (a tie: to even)
+    //   FromDoubleClassic(-0.0, 6);        // "-0.000000"
+    //   FromDoubleClassic(-NAN, 6);        // "-nan"
+    //
+    // Stored texts (change keys, property texts) are written with it.
     static UTF8String FromDoubleClassic(double value, int32_t precision);
 
     // Text to number. The out-parameter is written only with

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "zel/core/FixedPointText.h"
 #include "zel/core/IdSet.h"
 #include "zel/core/NumericConverter.h"
 #include "zel/core/SafeString.h"
@@ -518,19 +519,29 @@ UTF8String StringUtil::FromDoubleClassic(double value, int32_t precision)
     if (precision < 0) {
         precision = 6;
     }
-    // std::to_chars is exact, locale-free and needs no stream. Past the
-    // digits a double can have after the point only zeros follow, appended
-    // without asking the formatter for them.
+    // Past the digits a double can have after the point only zeros follow,
+    // appended without asking the formatter for them.
     constexpr int32_t kMaxFractionDigits = 1100;
     const int32_t computed = std::min(precision, kMaxFractionDigits);
-    std::string text(static_cast<size_t>(computed) + 320, '\0');
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
-                                      std::chars_format::fixed, computed);
-    text.resize(static_cast<size_t>(result.ptr - text.data()));
-    if (precision > computed && std::isfinite(value)) {
-        text.append(static_cast<size_t>(precision - computed), '0');
+    const size_t capacity = internal::FixedPointCapacity(computed);
+    // The usual precisions fit on the stack.
+    char local[internal::FixedPointCapacity(17)];
+    std::string heap;
+    char* first = local;
+    if (capacity > sizeof local) {
+        heap.resize(capacity);
+        first = heap.data();
     }
-    return UTF8String(text.data(), text.size());
+    const char* end = internal::WriteFixedPoint(first, first + capacity, value, computed);
+    if (end == nullptr) {
+        return UTF8String();
+    }
+    UTF8String text(first, static_cast<size_t>(end - first));
+    if (precision > computed && std::isfinite(value)) {
+        const std::string zeros(static_cast<size_t>(precision - computed), '0');
+        text.Append(zeros.data(), zeros.size());
+    }
+    return text;
 }
 
 // ---- text to number

@@ -260,12 +260,21 @@ ChildId::~ChildId() = default;
         return IsAcceptedBy<internal::Visitor>(o);                          \
     }
 
+// The default constructor: the empty id text.
+#define ZEL_DEFAULT_ID(Class, Base) \
+    Class::Class() : Base(UTF8String()) {}
+
+// IsTypeSafeObject over a run-time cast.
+#define ZEL_CAST_TESTED_ID(Class, Test) \
+    bool Class::IsTypeSafeObject(IObject* o) { return Test(o); }
+
 // A constructor from one of the interfaces the class accepts.
 #define ZEL_FROM_KIND(Class, Kind)                                          \
     Class::Class(const Kind* object) : Class(static_cast<const IObject*>(object)) {}
 
 ZEL_DEFINE_VISITED_ID(AssemblyChildId, ChildId, TypeSafeIdAssemblyVisitor,
                       "Invalid Object type used to in AssemblyChildId::Create(IObject * o)!")
+ZEL_DEFAULT_ID(AssemblyChildId, ChildId)
 ZEL_FROM_KIND(AssemblyChildId, IAnnotationCallout)
 ZEL_FROM_KIND(AssemblyChildId, IAssemblyFeatureOverride)
 ZEL_FROM_KIND(AssemblyChildId, IGeometricSet)
@@ -274,11 +283,13 @@ ZEL_FROM_KIND(AssemblyChildId, IInstance)
 
 ZEL_DEFINE_VISITED_ID(AssemblyFeatureOverrideChildId, ChildId, TypeSafeIdAssemblyFeatureOverrideVisitor,
                       "Invalid Object type used to in AssemblyFeatureOverrideChildId::Create(IObject * o)!")
+ZEL_DEFAULT_ID(AssemblyFeatureOverrideChildId, ChildId)
 ZEL_FROM_KIND(AssemblyFeatureOverrideChildId, IBrep)
 ZEL_FROM_KIND(AssemblyFeatureOverrideChildId, IPolygonMesh)
 
 ZEL_DEFINE_VISITED_ID(ExtensionGeometryChildId, ChildId, TypeSafeIdExtensionGeometryVisitor,
                       "Invalid Object type used to in ExtensionGeometryChildId::Create(IObject * o)!")
+ZEL_DEFAULT_ID(ExtensionGeometryChildId, ChildId)
 ZEL_FROM_KIND(ExtensionGeometryChildId, IBrep)
 ZEL_FROM_KIND(ExtensionGeometryChildId, ICurve)
 ZEL_FROM_KIND(ExtensionGeometryChildId, IExtensionGeometry)
@@ -288,6 +299,7 @@ ZEL_FROM_KIND(ExtensionGeometryChildId, IWorkFeature)
 
 ZEL_DEFINE_VISITED_ID(FileChildId, ChildId, TypeSafeIdFileVisitor,
                       "Invalid Object type used to in FileChildId::Create(IObject * o)!")
+ZEL_DEFAULT_ID(FileChildId, ChildId)
 ZEL_FROM_KIND(FileChildId, IAnnotationCallout)
 ZEL_FROM_KIND(FileChildId, IComponent)
 ZEL_FROM_KIND(FileChildId, IFile)
@@ -297,10 +309,12 @@ ZEL_FROM_KIND(FileChildId, IInstance)
 
 ZEL_DEFINE_VISITED_ID(GeometricSetChildId, ChildId, TypeSafeIdGeometricSetVisitor,
                       "Invalid Object type used to in GeometricSetChildId::Create(IObject * o)!")
+ZEL_DEFAULT_ID(GeometricSetChildId, ChildId)
 ZEL_FROM_KIND(GeometricSetChildId, IGeometry)
 
 ZEL_DEFINE_VISITED_ID(AnnotationCalloutElementChildId, ChildId, TypeSafeIdAnnotationCalloutElementVisitor,
                       "Invalid Object type used to in AnnotationCalloutElementChildId::Create(IObject * pObject)!")
+ZEL_DEFAULT_ID(AnnotationCalloutElementChildId, ChildId)
 ZEL_FROM_KIND(AnnotationCalloutElementChildId, ICurve)
 ZEL_FROM_KIND(AnnotationCalloutElementChildId, IPoint)
 ZEL_FROM_KIND(AnnotationCalloutElementChildId, IPointCloud)
@@ -308,21 +322,25 @@ ZEL_FROM_KIND(AnnotationCalloutElementChildId, IPolygonMesh)
 
 ZEL_DEFINE_VISITED_ID(InstanceChildId, ChildId, TypeSafeIdInstanceVisitor,
                       "Invalid Object type used to in InstanceChildId::Create(IObject * o)!")
+ZEL_DEFAULT_ID(InstanceChildId, ChildId)
 ZEL_FROM_KIND(InstanceChildId, IComponent)
 ZEL_FROM_KIND(InstanceChildId, IFile)
 
 ZEL_DEFINE_VISITED_ID(PartChildId, ChildId, TypeSafeIdPartVisitor,
                       "Invalid Object type used to in PartChildId::Create(IObject * o)!")
+ZEL_DEFAULT_ID(PartChildId, ChildId)
 ZEL_FROM_KIND(PartChildId, IAnnotationCallout)
 ZEL_FROM_KIND(PartChildId, IGeometricSet)
 ZEL_FROM_KIND(PartChildId, IGeometry)
 
 ZEL_DEFINE_VISITED_ID(AnnotationCalloutChildId, ChildId, TypeSafeIdAnnotationCalloutVisitor,
                       "Invalid Object type used to in AnnotationCalloutChildId::Create(IObject * pObject)!")
+ZEL_DEFAULT_ID(AnnotationCalloutChildId, ChildId)
 ZEL_FROM_KIND(AnnotationCalloutChildId, IAnnotationCalloutElement)
 
 ZEL_DEFINE_VISITED_ID(RootId, TypesafeId, TypeSafeIdRootVisitor,
                       "Invalid Object type used to in RootId::Create(IObject * o)!")
+ZEL_DEFAULT_ID(RootId, TypesafeId)
 ZEL_FROM_KIND(RootId, IFile)
 
 ZEL_DEFINE_VISITED_ID(MaterialId, TypesafeId, TypeSafeIdMaterialVisitor,
@@ -335,14 +353,19 @@ ZEL_DEFINE_TYPED_ID(BooleanOperandId, TypesafeId, IsBooleanOperandObject,
 
 ZEL_DEFINE_TYPED_ID(AECTypeObjectId, TypesafeId, IsGroupObject,
                     "Invalid Object type used to in AECTypeObjectId::Create(IObject* pObj)!")
-AECTypeObjectId::AECTypeObjectId() : TypesafeId(UTF8String()) {}
+ZEL_DEFAULT_ID(AECTypeObjectId, TypesafeId)
+ZEL_CAST_TESTED_ID(AECTypeObjectId, IsGroupObject)
 ZEL_FROM_KIND(AECTypeObjectId, IGroup)
 
 ZEL_DEFINE_TYPED_ID(SharedGeometryComponentId, TypesafeId, IsSharedGeometryComponentObject,
                     "Invalid Object type used to in SharedGeometryComponentId::Create(IObject* pObj)!")
+ZEL_DEFAULT_ID(SharedGeometryComponentId, TypesafeId)
+ZEL_CAST_TESTED_ID(SharedGeometryComponentId, IsSharedGeometryComponentObject)
 ZEL_FROM_KIND(SharedGeometryComponentId, IComponent)
 
 #undef ZEL_FROM_KIND
+#undef ZEL_CAST_TESTED_ID
+#undef ZEL_DEFAULT_ID
 #undef ZEL_DEFINE_VISITED_ID
 #undef ZEL_DEFINE_TYPED_ID
 

@@ -19,8 +19,10 @@
 // it. Typed ids compare with plain ids only (id == "part-7"); callers compare
 // two typed ids through Id().
 //
-// The constructors from an interface pointer throw the class's GeneralException
-// for a null pointer, as Create does. A typed id that has been moved from
+// A default-constructed typed id (every class but MaterialId and
+// BooleanOperandId has one) holds the empty text. The constructors from an
+// interface pointer throw the class's GeneralException for a null pointer,
+// as Create does. A typed id that has been moved from
 // holds no text: it may only be destroyed or assigned to (Id() then reads as
 // the empty text).
 //
@@ -101,6 +103,7 @@ protected:
 // instance or a geometry.
 class ZEL_API AssemblyChildId : public ChildId {
 public:
+    AssemblyChildId();
     AssemblyChildId(const IAnnotationCallout* object);
     AssemblyChildId(const IAssemblyFeatureOverride* object);
     AssemblyChildId(const IGeometricSet* object);
@@ -118,6 +121,7 @@ private:
 // What an assembly feature override replaces: a body or a mesh.
 class ZEL_API AssemblyFeatureOverrideChildId : public ChildId {
 public:
+    AssemblyFeatureOverrideChildId();
     AssemblyFeatureOverrideChildId(const IBrep* object);
     AssemblyFeatureOverrideChildId(const IPolygonMesh* object);
     ZEL_TYPED_ID_VALUE_MEMBERS(AssemblyFeatureOverrideChildId);
@@ -133,6 +137,7 @@ private:
 // feature, a curve, a point or a body.
 class ZEL_API ExtensionGeometryChildId : public ChildId {
 public:
+    ExtensionGeometryChildId();
     ExtensionGeometryChildId(const IBrep* object);
     ExtensionGeometryChildId(const ICurve* object);
     ExtensionGeometryChildId(const IExtensionGeometry* object);
@@ -152,6 +157,7 @@ private:
 // or a geometry.
 class ZEL_API FileChildId : public ChildId {
 public:
+    FileChildId();
     FileChildId(const IAnnotationCallout* object);
     FileChildId(const IComponent* object);
     FileChildId(const IFile* object);
@@ -170,6 +176,7 @@ private:
 // A member of a geometric set: a geometry.
 class ZEL_API GeometricSetChildId : public ChildId {
 public:
+    GeometricSetChildId();
     GeometricSetChildId(const IGeometry* object);
     ZEL_TYPED_ID_VALUE_MEMBERS(GeometricSetChildId);
 
@@ -184,6 +191,7 @@ private:
 // cloud or a mesh.
 class ZEL_API AnnotationCalloutElementChildId : public ChildId {
 public:
+    AnnotationCalloutElementChildId();
     AnnotationCalloutElementChildId(const ICurve* object);
     AnnotationCalloutElementChildId(const IPoint* object);
     AnnotationCalloutElementChildId(const IPointCloud* object);
@@ -200,6 +208,7 @@ private:
 // What an instance refers to: an assembly, a part or a file.
 class ZEL_API InstanceChildId : public ChildId {
 public:
+    InstanceChildId();
     InstanceChildId(const IComponent* object);
     InstanceChildId(const IFile* object);
     ZEL_TYPED_ID_VALUE_MEMBERS(InstanceChildId);
@@ -214,6 +223,7 @@ private:
 // A child of a part: an annotation callout or a geometry.
 class ZEL_API PartChildId : public ChildId {
 public:
+    PartChildId();
     PartChildId(const IAnnotationCallout* object);
     PartChildId(const IGeometricSet* object);
     PartChildId(const IGeometry* object);
@@ -229,6 +239,7 @@ private:
 // A child of an annotation callout: one of its elements.
 class ZEL_API AnnotationCalloutChildId : public ChildId {
 public:
+    AnnotationCalloutChildId();
     AnnotationCalloutChildId(const IAnnotationCalloutElement* object);
     ZEL_TYPED_ID_VALUE_MEMBERS(AnnotationCalloutChildId);
 
@@ -242,6 +253,7 @@ private:
 // The root of a model: a file.
 class ZEL_API RootId : public TypesafeId {
 public:
+    RootId();
     RootId(const IFile* object);
     ZEL_TYPED_ID_VALUE_MEMBERS(RootId);
 
@@ -278,8 +290,7 @@ private:
     explicit BooleanOperandId(const IObject* object);
 };
 
-// The type object that AEC occurrences refer to: a group. The default id is
-// the empty text.
+// The type object that AEC occurrences refer to: a group.
 class ZEL_API AECTypeObjectId : public TypesafeId {
 public:
     AECTypeObjectId();
@@ -287,6 +298,7 @@ public:
     ZEL_TYPED_ID_VALUE_MEMBERS(AECTypeObjectId);
 
     static AECTypeObjectId Create(IObject* o);
+    static bool IsTypeSafeObject(IObject* o);
 
 private:
     explicit AECTypeObjectId(const IObject* object);
@@ -296,10 +308,12 @@ private:
 // assembly.
 class ZEL_API SharedGeometryComponentId : public TypesafeId {
 public:
+    SharedGeometryComponentId();
     SharedGeometryComponentId(const IComponent* object);
     ZEL_TYPED_ID_VALUE_MEMBERS(SharedGeometryComponentId);
 
     static SharedGeometryComponentId Create(IObject* o);
+    static bool IsTypeSafeObject(IObject* o);
 
 private:
     explicit SharedGeometryComponentId(const IObject* object);
