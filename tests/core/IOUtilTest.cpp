@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -442,6 +444,67 @@ TEST_F(IOUtilTest, RemoveAllRemovesTheTreeButNothingALinkPointsTo) {
     EXPECT_FALSE(sfs::exists(sfs::symlink_status(src)));
     EXPECT_EQ(ReadFile(Root() / "outside" / "keep"), "x");
     EXPECT_FALSE(IOUtil::RemoveAll(U8(src)));
+}
+
+TEST_F(IOUtilTest, RemoveAllOfALinkWrittenAsAFolderRemovesOnlyTheLink) {
+    sfs::create_directory(Root() / "outside");
+    WriteFile(Root() / "outside" / "keep", "x");
+    sfs::create_directory_symlink(Root() / "outside", Root() / "link");
+    EXPECT_TRUE(IOUtil::RemoveAll(U8(Root() / "link")));
+    sfs::create_directory_symlink(Root() / "outside", Root() / "link");
+    EXPECT_TRUE(IOUtil::RemoveAll(UTF8String((Root() / "link").string().append("//").c_str())));
+    EXPECT_FALSE(sfs::exists(sfs::symlink_status(Root() / "link")));
+    EXPECT_EQ(ReadFile(Root() / "outside" / "keep"), "x");
+    EXPECT_FILE_SYSTEM_ERROR(IOUtil::RemoveAll(U8(Root() / "outside" / "..")));
+    EXPECT_TRUE(sfs::exists(Root() / "outside" / "keep"));
+}
+
+// Another user who may rename entries inside the tree swaps a folder and a
+// link to a folder outside it, again and again, while the tree is removed.
+class IOUtilConcurrencyTest : public IOUtilTest {};
+
+TEST_F(IOUtilConcurrencyTest, RemoveAllNeverEntersALinkSwappedInForAFolder) {
+    const sfs::path outside = Root() / "outside";
+    sfs::create_directory(outside);
+    const std::set<std::string> kept = {"k0", "k1", "k2", "k3"};
+    for (const std::string& name : kept) {
+        WriteFile(outside / name, "x");
+    }
+    const sfs::path tree = Root() / "tree";
+    const sfs::path sub = tree / "sub";
+    const sfs::path link = tree / "link";
+
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop.load(std::memory_order_relaxed)) {
+            if (::renameat2(AT_FDCWD, sub.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE) != 0) {
+                std::this_thread::yield();
+            }
+        }
+    });
+    for (int round = 0; round < 2000; ++round) {
+        // Built aside and moved in whole, so that the swapper never turns the
+        // test's own writes into writes through the link.
+        const sfs::path staged = Root() / "staged";
+        sfs::create_directories(staged / "sub");
+        for (const char* name : {"f0", "f1", "f2", "f3"}) {
+            WriteFile(staged / "sub" / name, "y");
+        }
+        sfs::create_directory_symlink(outside, staged / "link");
+        sfs::rename(staged, tree);
+
+        // A tree that keeps changing may make one call give up; it is then
+        // removed by the next.
+        bool gone = false;
+        for (int attempt = 0; attempt < 100 && !gone; ++attempt) {
+            gone = !FileSystemErrorOf([&] { IOUtil::RemoveAll(U8(tree)); }).has_value();
+        }
+        ASSERT_TRUE(gone) << "round " << round;
+        ASSERT_FALSE(sfs::exists(sfs::symlink_status(tree))) << "round " << round;
+        ASSERT_EQ(Names(outside), kept) << "round " << round;
+    }
+    stop = true;
+    swapper.join();
 }
 
 TEST_F(IOUtilTest, ExistenceQueries) {

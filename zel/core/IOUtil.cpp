@@ -14,6 +14,7 @@
 #include "zel/core/Version.h"
 #include "zel/events/FileException.h"
 #include "zel/platform/FileStatus.h"
+#include "zel/platform/FileTree.h"
 #include "zel/platform/ModulePath.h"
 #include "zel/platform/PrivateFolder.h"
 
@@ -34,6 +35,14 @@ std::string Native(const UTF16String& path) { return UTF8String(path).Value(); }
 UTF16String ToUTF16(const std::string& path) { return UTF16String(UTF8String(path.c_str())); }
 
 error_code SystemError(int value) { return error_code(value, boost::system::system_category()); }
+
+[[noreturn]] void ThrowFailure(const platform::FileTreeFailure& failure) {
+    const error_code code = SystemError(failure.code);
+    if (failure.path2.empty()) {
+        throw fs::filesystem_error(failure.operation, fs::path(failure.path1), code);
+    }
+    throw fs::filesystem_error(failure.operation, fs::path(failure.path1), fs::path(failure.path2), code);
+}
 
 using internal::IsPathSeparator;
 
@@ -250,11 +259,21 @@ bool IOUtil::CopyFiles(const UTF16String& sourceFolder, const UTF16String& targe
 }
 
 bool IOUtil::RemoveFile(const UTF8String& path) {
-    return RemoveEntry(fs::path(Native(path)));
+    bool removed = false;
+    platform::FileTreeFailure failure;
+    if (!platform::RemoveEntry(Native(path), removed, failure)) {
+        ThrowFailure(failure);
+    }
+    return removed;
 }
 
 bool IOUtil::RemoveAll(const UTF8String& path) {
-    return fs::remove_all(fs::path(Native(path))) > 0;
+    bool removed = false;
+    platform::FileTreeFailure failure;
+    if (!platform::RemoveTree(Native(path), removed, failure)) {
+        ThrowFailure(failure);
+    }
+    return removed;
 }
 
 bool IOUtil::IsFileExisted(const UTF16String& path) {

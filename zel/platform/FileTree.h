@@ -1,0 +1,71 @@
+// Removing and copying folder trees through open folder descriptors, never
+// through paths below the one the caller names: the services behind
+// IOUtil::RemoveFile, RemoveAll, CopySingleFile and CopyFiles.
+//
+//   Zel::platform::FileTreeFailure failure;
+//   bool removed = false;
+//   if (!Zel::platform::RemoveTree("/tmp/stage", removed, failure))
+//       ...   // failure.code is the errno, failure.operation what failed
+//
+// A tree may be changed by others while it is walked (a shared temporary
+// folder): an entry found to be a folder may be swapped for a link to a
+// folder elsewhere before it is opened. Every entry below the named path is
+// therefore reached relative to the folder descriptor it was listed from and
+// opened with O_NOFOLLOW | O_DIRECTORY, so that a link is removed or
+// replaced, and never entered. The folders above the named entry, and the
+// named folders of a copy, are the caller's and are followed as written.
+//
+// A walk holds one descriptor for each level of the folder it is in. Nothing
+// here throws. Internal to the library.
+#pragma once
+
+#include <string>
+
+namespace Zel::platform {
+
+// What failed: the errno, the operation text (the file-system library's names
+// for the same operations) and the one or two paths it concerned.
+struct FileTreeFailure {
+    int code = 0;
+    const char* operation = "";
+    std::string path1;
+    std::string path2;
+};
+
+// An open descriptor, closed with the object.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor();
+    Descriptor(Descriptor&& other) noexcept : m_fd(other.Release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return m_fd; }
+    bool IsOpen() const { return m_fd >= 0; }
+    int Release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// Removes the entry at `path`: a link or file is unlinked, an empty folder
+// removed, after the owner has been given write permission on it (a link's
+// target is never changed). `removed` tells whether something went away;
+// nothing there, or a folder above it missing, is no failure. A folder with
+// content fails with ENOTEMPTY.
+bool RemoveEntry(const std::string& path, bool& removed, FileTreeFailure& failure);
+
+// Removes the entry at `path` and, for a folder, everything below it; links
+// are unlinked, never followed. `removed` tells whether at least one entry
+// went away. Permissions are not changed.
+bool RemoveTree(const std::string& path, bool& removed, FileTreeFailure& failure);
+
+}  // namespace Zel::platform
