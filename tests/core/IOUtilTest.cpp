@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -408,6 +409,30 @@ TEST_F(IOUtilTest, CopyFilesCopiesFolderLinksAsLinksSoALinkLoopEnds) {
     EXPECT_EQ(Names(dst), (std::set<std::string>{"a.txt", "file-link", "sub"}));
 }
 
+TEST_F(IOUtilTest, CopyFilesReplacesAFolderLinkInTheTargetAndWritesNothingWhereItPoints) {
+    const sfs::path src = MakeSourceTree();
+    const sfs::path outside = Root() / "outside";
+    sfs::create_directory(outside);
+    WriteFile(outside / "keep", "x");
+    const sfs::path dst = Root() / "dst";
+    sfs::create_directory(dst);
+    sfs::create_directory_symlink(outside, dst / "sub");
+
+    EXPECT_TRUE(IOUtil::CopyFiles(U16(src), U16(dst)));
+    EXPECT_FALSE(sfs::is_symlink(dst / "sub"));
+    EXPECT_EQ(ReadFile(dst / "sub" / "b.txt"), "beta");
+    EXPECT_EQ(ReadFile(dst / "sub" / "deeper" / "c.txt"), "gamma");
+    EXPECT_EQ(Names(outside), std::set<std::string>{"keep"});
+
+    // A file in the place of a folder is not the copy's to remove.
+    sfs::remove_all(dst / "sub");
+    WriteFile(dst / "sub", "a file");
+    const auto failure = FileSystemErrorOf([&] { IOUtil::CopyFiles(U16(src), U16(dst)); });
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->code, boost::system::errc::file_exists);
+    EXPECT_EQ(ReadFile(dst / "sub"), "a file");
+}
+
 TEST_F(IOUtilTest, RemoveFileClearsReadOnlyAndAnswersWhetherSomethingWentAway) {
     WriteFile(Root() / "read-only", "x");
     sfs::permissions(Root() / "read-only", sfs::perms::owner_read);
@@ -459,8 +484,33 @@ TEST_F(IOUtilTest, RemoveAllOfALinkWrittenAsAFolderRemovesOnlyTheLink) {
     EXPECT_TRUE(sfs::exists(Root() / "outside" / "keep"));
 }
 
-// Another user who may rename entries inside the tree swaps a folder and a
-// link to a folder outside it, again and again, while the tree is removed.
+// Another user who may rename entries inside a tree: swaps two entries of it,
+// again and again, from the construction of the object to its end.
+class Swapper {
+public:
+    Swapper(sfs::path a, sfs::path b) : m_a(std::move(a)), m_b(std::move(b)), m_thread([this] { Run(); }) {}
+    ~Swapper() {
+        m_stop = true;
+        m_thread.join();
+    }
+    Swapper(const Swapper&) = delete;
+    Swapper& operator=(const Swapper&) = delete;
+
+private:
+    void Run() {
+        while (!m_stop.load(std::memory_order_relaxed)) {
+            if (::renameat2(AT_FDCWD, m_a.c_str(), AT_FDCWD, m_b.c_str(), RENAME_EXCHANGE) != 0) {
+                std::this_thread::yield();
+            }
+        }
+    }
+
+    const sfs::path m_a;
+    const sfs::path m_b;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
 class IOUtilConcurrencyTest : public IOUtilTest {};
 
 TEST_F(IOUtilConcurrencyTest, RemoveAllNeverEntersALinkSwappedInForAFolder) {
@@ -471,17 +521,8 @@ TEST_F(IOUtilConcurrencyTest, RemoveAllNeverEntersALinkSwappedInForAFolder) {
         WriteFile(outside / name, "x");
     }
     const sfs::path tree = Root() / "tree";
-    const sfs::path sub = tree / "sub";
-    const sfs::path link = tree / "link";
 
-    std::atomic<bool> stop{false};
-    std::thread swapper([&] {
-        while (!stop.load(std::memory_order_relaxed)) {
-            if (::renameat2(AT_FDCWD, sub.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE) != 0) {
-                std::this_thread::yield();
-            }
-        }
-    });
+    const Swapper swapper(tree / "sub", tree / "link");
     for (int round = 0; round < 2000; ++round) {
         // Built aside and moved in whole, so that the swapper never turns the
         // test's own writes into writes through the link.
@@ -495,16 +536,43 @@ TEST_F(IOUtilConcurrencyTest, RemoveAllNeverEntersALinkSwappedInForAFolder) {
 
         // A tree that keeps changing may make one call give up; it is then
         // removed by the next.
-        bool gone = false;
-        for (int attempt = 0; attempt < 100 && !gone; ++attempt) {
-            gone = !FileSystemErrorOf([&] { IOUtil::RemoveAll(U8(tree)); }).has_value();
+        std::optional<FileSystemFailure> failure;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            failure = FileSystemErrorOf([&] { IOUtil::RemoveAll(U8(tree)); });
+            if (!failure) {
+                break;
+            }
         }
-        ASSERT_TRUE(gone) << "round " << round;
+        ASSERT_FALSE(failure.has_value()) << "round " << round << ": " << failure->what;
         ASSERT_FALSE(sfs::exists(sfs::symlink_status(tree))) << "round " << round;
         ASSERT_EQ(Names(outside), kept) << "round " << round;
     }
-    stop = true;
-    swapper.join();
+}
+
+// The same swapping in the source of a copy: the folder's place is taken by a
+// link to a folder outside, whose content must never be copied.
+TEST_F(IOUtilConcurrencyTest, CopyFilesNeverCopiesThroughALinkSwappedInForAFolder) {
+    const sfs::path outside = Root() / "outside";
+    sfs::create_directory(outside);
+    WriteFile(outside / "secret", "s");
+    const sfs::path src = Root() / "src";
+    sfs::create_directories(src / "sub");
+    WriteFile(src / "sub" / "plain", "p");
+    sfs::create_directory_symlink(outside, src / "link");
+    const sfs::path dst = Root() / "dst";
+
+    const Swapper swapper(src / "sub", src / "link");
+    for (int round = 0; round < 500; ++round) {
+        sfs::create_directory(dst);
+        // A copy that meets a folder turned link may fail; it must not read it.
+        FileSystemErrorOf([&] { IOUtil::CopyFiles(U16(src), U16(dst)); });
+        for (const char* name : {"sub", "link"}) {
+            if (sfs::is_directory(sfs::symlink_status(dst / name))) {
+                ASSERT_FALSE(sfs::exists(dst / name / "secret")) << "round " << round;
+            }
+        }
+        sfs::remove_all(dst);
+    }
 }
 
 TEST_F(IOUtilTest, ExistenceQueries) {

@@ -68,4 +68,20 @@ bool RemoveEntry(const std::string& path, bool& removed, FileTreeFailure& failur
 // went away. Permissions are not changed.
 bool RemoveTree(const std::string& path, bool& removed, FileTreeFailure& failure);
 
+// Makes `target` a copy of the file `source` (a link to a file is read
+// through; anything but a regular file fails). The copy is written beside the
+// target under a new name and then renamed over it, so that a failure leaves
+// the old target as it was; a link at `target` is replaced, never followed,
+// and an empty folder there removed first. Nothing changes when both name the
+// same file.
+bool CopyFile(const std::string& source, const std::string& target, FileTreeFailure& failure);
+
+// Copies the content of the folder `source` into the folder `target`, each
+// file as CopyFile does. A link to a folder is copied as a link; a link to
+// anything else is read through. A folder of the source whose name is taken
+// in the target by a link gets a new folder in the link's place; by anything
+// else but a folder, it fails with EEXIST. The target must exist once there
+// is something to copy.
+bool CopyTree(const std::string& source, const std::string& target, FileTreeFailure& failure);
+
 }  // namespace Zel::platform
