@@ -439,6 +439,7 @@ TEST_F(IOUtilTest, RemoveFileClearsReadOnlyAndAnswersWhetherSomethingWentAway) {
     EXPECT_TRUE(IOUtil::RemoveFile(U8(Root() / "read-only")));
     EXPECT_FALSE(sfs::exists(Root() / "read-only"));
     EXPECT_FALSE(IOUtil::RemoveFile(U8(Root() / "read-only")));
+    EXPECT_FALSE(IOUtil::RemoveFile(UTF8String()));
 
     sfs::create_directory(Root() / "empty");
     EXPECT_TRUE(IOUtil::RemoveFile(U8(Root() / "empty")));
@@ -469,6 +470,8 @@ TEST_F(IOUtilTest, RemoveAllRemovesTheTreeButNothingALinkPointsTo) {
     EXPECT_FALSE(sfs::exists(sfs::symlink_status(src)));
     EXPECT_EQ(ReadFile(Root() / "outside" / "keep"), "x");
     EXPECT_FALSE(IOUtil::RemoveAll(U8(src)));
+    EXPECT_FALSE(IOUtil::RemoveAll(U8(Root() / "outside" / "keep" / "below-a-file")));
+    EXPECT_FALSE(IOUtil::RemoveAll(UTF8String()));
 }
 
 TEST_F(IOUtilTest, RemoveAllOfALinkWrittenAsAFolderRemovesOnlyTheLink) {

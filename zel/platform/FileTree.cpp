@@ -35,6 +35,41 @@ constexpr int kAttempts = 8;
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
+// An open descriptor, closed with the object.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(Descriptor&& other) noexcept : m_fd(other.Release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        if (this != &other) {
+            Descriptor old(m_fd);
+            m_fd = other.Release();
+        }
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return m_fd; }
+    bool IsOpen() const { return m_fd >= 0; }
+    int Release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+
+private:
+    int m_fd = -1;
+};
+
 bool Fail(FileTreeFailure& failure, int code, const char* operation, std::string path1, std::string path2 = {})
 {
     failure.code = code;
@@ -52,10 +87,13 @@ bool IsAbsent(int code)
 }
 
 // The folder that holds the last element of `path`, and that element. A path
-// that ends in '/' names the element before it. "", "/", "." and ".." name no
-// element that could be removed or replaced: EINVAL.
+// that ends in '/' names the element before it. "/", "." and ".." name no
+// element that could be removed or replaced: EINVAL; the empty path names
+// nothing: ENOENT.
 int OpenParent(const std::string& path, Descriptor& parent, std::string& name)
 {
+    if (path.empty())
+        return ENOENT;
     const size_t end = path.find_last_not_of('/');
     if (end == std::string::npos)
         return EINVAL;
@@ -73,8 +111,9 @@ int OpenParent(const std::string& path, Descriptor& parent, std::string& name)
 }
 
 // The names in the folder `folder`, "." and ".." left out. Read in full
-// before anything is removed, so that the listing never has to follow a
-// folder that changes under it.
+// before any entry is handled, so that the listing never has to follow a
+// folder that changes under it, and holds no stream while the walk goes
+// deeper.
 int ListNames(int folder, std::vector<std::string>& names)
 {
     const int fd = ::dup(folder);
@@ -108,7 +147,7 @@ class TreeRemover {
 public:
     TreeRemover(const std::string& path, FileTreeFailure& failure) : m_path(path), m_failure(failure) {}
 
-    bool removed = false;
+    bool AnyRemoved() const { return m_removed; }
 
     // Removes `name` in `folder` and everything below it. An entry that has
     // gone meanwhile is no failure.
@@ -168,7 +207,7 @@ private:
 
     bool Removed()
     {
-        removed = true;
+        m_removed = true;
         return true;
     }
 
@@ -176,6 +215,7 @@ private:
 
     const std::string& m_path;
     FileTreeFailure& m_failure;
+    bool m_removed = false;
 };
 
 std::string Join(const std::string& folder, const std::string& name)
@@ -421,22 +461,6 @@ private:
 
 }  // namespace
 
-Descriptor::~Descriptor()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
-Descriptor& Descriptor::operator=(Descriptor&& other) noexcept
-{
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = other.Release();
-    }
-    return *this;
-}
-
 bool RemoveEntry(const std::string& path, bool& removed, FileTreeFailure& failure)
 {
     removed = false;
@@ -478,7 +502,7 @@ bool RemoveTree(const std::string& path, bool& removed, FileTreeFailure& failure
         return IsAbsent(code) || Fail(failure, code, kRemoveAllOperation, path);
     TreeRemover remover(path, failure);
     const bool done = remover.Remove(parent.Get(), name);
-    removed = remover.removed;
+    removed = remover.AnyRemoved();
     return done;
 }
 

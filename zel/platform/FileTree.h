@@ -15,8 +15,9 @@
 // replaced, and never entered. The folders above the named entry, and the
 // named folders of a copy, are the caller's and are followed as written.
 //
-// A walk holds one descriptor for each level of the folder it is in. Nothing
-// here throws. Internal to the library.
+// A walk holds one descriptor for each level it has gone down, so a tree
+// deeper than the process may open descriptors fails with EMFILE. Nothing
+// here throws but a failed allocation. Internal to the library.
 #pragma once
 
 #include <string>
@@ -30,30 +31,6 @@ struct FileTreeFailure {
     const char* operation = "";
     std::string path1;
     std::string path2;
-};
-
-// An open descriptor, closed with the object.
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor();
-    Descriptor(Descriptor&& other) noexcept : m_fd(other.Release()) {}
-    Descriptor& operator=(Descriptor&& other) noexcept;
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return m_fd; }
-    bool IsOpen() const { return m_fd >= 0; }
-    int Release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd = -1;
 };
 
 // Removes the entry at `path`: a link or file is unlinked, an empty folder
