@@ -6,15 +6,13 @@
 // which the parser's default memory manager calls too.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
-#include <fstream>
 #include <new>
 #include <string>
 
+#include "tests/events/ResourceFile.h"
 #include "zel/events/IStringProvider.h"
 #include "zel/events/MessageProvider.h"
 
@@ -57,24 +55,6 @@ void operator delete[](void* pointer, size_t) noexcept { Free(pointer); }
 
 namespace {
 
-class TempFile {
-public:
-    explicit TempFile(const std::string& content)
-    {
-        char name[] = "/tmp/zel-resources-bench-XXXXXX";
-        const int fd = ::mkstemp(name);
-        if (fd >= 0)
-            ::close(fd);
-        m_path = name;
-        std::ofstream(m_path, std::ios::binary) << content;
-    }
-    ~TempFile() { ::unlink(m_path.c_str()); }
-    const std::string& Path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
 std::string Plain()
 {
     std::string xml = "<strings><locale>C</locale><resources>";
@@ -106,8 +86,8 @@ std::string Nested(size_t depth, size_t leaves)
 
 void Load(benchmark::State& state, const std::string& xml)
 {
-    const TempFile file(xml);
-    const Zel::UTF16String path{Zel::UTF8String(file.Path().c_str())};
+    const Zel::test::TempFile file(xml);
+    const Zel::UTF16String path = file.Path16();
     size_t peak = 0;
     for (auto _ : state) {
         const size_t before = g_live.load();

@@ -156,7 +156,8 @@ struct BoundCase {
     bool loads;
 };
 
-std::string Nested(size_t depth)
+// `depth` elements, each inside the one before.
+std::string Chain(size_t depth)
 {
     std::string open;
     std::string close;
@@ -164,7 +165,12 @@ std::string Nested(size_t depth)
         open += "<n>";
         close += "</n>";
     }
-    return "<root><resources><resource ID=\"1\">one</resource></resources>" + open + close + "</root>";
+    return open + close;
+}
+
+std::string Nested(size_t depth)
+{
+    return "<root><resources><resource ID=\"1\">one</resource></resources>" + Chain(depth) + "</root>";
 }
 
 std::string Expanded(size_t entitySize, int references)
@@ -179,13 +185,7 @@ std::string Expanded(size_t entitySize, int references)
 // An entity whose replacement is markup: the elements it makes nest too.
 std::string NestedByEntity(size_t depth)
 {
-    std::string open;
-    std::string close;
-    for (size_t i = 0; i < depth; ++i) {
-        open += "<n>";
-        close += "</n>";
-    }
-    return "<!DOCTYPE root [<!ENTITY deep \"" + open + close + "\">]><root><resources>"
+    return "<!DOCTYPE root [<!ENTITY deep \"" + Chain(depth) + "\">]><root><resources>"
            "<resource ID=\"1\">one</resource></resources><a><b>&deep;</b></a></root>";
 }
 
