@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -406,12 +409,37 @@ TEST_F(IOUtilTest, CopyFilesCopiesFolderLinksAsLinksSoALinkLoopEnds) {
     EXPECT_EQ(Names(dst), (std::set<std::string>{"a.txt", "file-link", "sub"}));
 }
 
+TEST_F(IOUtilTest, CopyFilesReplacesAFolderLinkInTheTargetAndWritesNothingWhereItPoints) {
+    const sfs::path src = MakeSourceTree();
+    const sfs::path outside = Root() / "outside";
+    sfs::create_directory(outside);
+    WriteFile(outside / "keep", "x");
+    const sfs::path dst = Root() / "dst";
+    sfs::create_directory(dst);
+    sfs::create_directory_symlink(outside, dst / "sub");
+
+    EXPECT_TRUE(IOUtil::CopyFiles(U16(src), U16(dst)));
+    EXPECT_FALSE(sfs::is_symlink(dst / "sub"));
+    EXPECT_EQ(ReadFile(dst / "sub" / "b.txt"), "beta");
+    EXPECT_EQ(ReadFile(dst / "sub" / "deeper" / "c.txt"), "gamma");
+    EXPECT_EQ(Names(outside), std::set<std::string>{"keep"});
+
+    // A file in the place of a folder is not the copy's to remove.
+    sfs::remove_all(dst / "sub");
+    WriteFile(dst / "sub", "a file");
+    const auto failure = FileSystemErrorOf([&] { IOUtil::CopyFiles(U16(src), U16(dst)); });
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->code, boost::system::errc::file_exists);
+    EXPECT_EQ(ReadFile(dst / "sub"), "a file");
+}
+
 TEST_F(IOUtilTest, RemoveFileClearsReadOnlyAndAnswersWhetherSomethingWentAway) {
     WriteFile(Root() / "read-only", "x");
     sfs::permissions(Root() / "read-only", sfs::perms::owner_read);
     EXPECT_TRUE(IOUtil::RemoveFile(U8(Root() / "read-only")));
     EXPECT_FALSE(sfs::exists(Root() / "read-only"));
     EXPECT_FALSE(IOUtil::RemoveFile(U8(Root() / "read-only")));
+    EXPECT_FALSE(IOUtil::RemoveFile(UTF8String()));
 
     sfs::create_directory(Root() / "empty");
     EXPECT_TRUE(IOUtil::RemoveFile(U8(Root() / "empty")));
@@ -442,6 +470,112 @@ TEST_F(IOUtilTest, RemoveAllRemovesTheTreeButNothingALinkPointsTo) {
     EXPECT_FALSE(sfs::exists(sfs::symlink_status(src)));
     EXPECT_EQ(ReadFile(Root() / "outside" / "keep"), "x");
     EXPECT_FALSE(IOUtil::RemoveAll(U8(src)));
+    EXPECT_FALSE(IOUtil::RemoveAll(U8(Root() / "outside" / "keep" / "below-a-file")));
+    EXPECT_FALSE(IOUtil::RemoveAll(UTF8String()));
+}
+
+TEST_F(IOUtilTest, RemoveAllOfALinkWrittenAsAFolderRemovesOnlyTheLink) {
+    sfs::create_directory(Root() / "outside");
+    WriteFile(Root() / "outside" / "keep", "x");
+    sfs::create_directory_symlink(Root() / "outside", Root() / "link");
+    EXPECT_TRUE(IOUtil::RemoveAll(U8(Root() / "link")));
+    sfs::create_directory_symlink(Root() / "outside", Root() / "link");
+    EXPECT_TRUE(IOUtil::RemoveAll(UTF8String((Root() / "link").string().append("//").c_str())));
+    EXPECT_FALSE(sfs::exists(sfs::symlink_status(Root() / "link")));
+    EXPECT_EQ(ReadFile(Root() / "outside" / "keep"), "x");
+    EXPECT_FILE_SYSTEM_ERROR(IOUtil::RemoveAll(U8(Root() / "outside" / "..")));
+    EXPECT_TRUE(sfs::exists(Root() / "outside" / "keep"));
+}
+
+// Another user who may rename entries inside a tree: swaps two entries of it,
+// again and again, from the construction of the object to its end.
+class Swapper {
+public:
+    Swapper(sfs::path a, sfs::path b) : m_a(std::move(a)), m_b(std::move(b)), m_thread([this] { Run(); }) {}
+    ~Swapper() {
+        m_stop = true;
+        m_thread.join();
+    }
+    Swapper(const Swapper&) = delete;
+    Swapper& operator=(const Swapper&) = delete;
+
+private:
+    void Run() {
+        while (!m_stop.load(std::memory_order_relaxed)) {
+            if (::renameat2(AT_FDCWD, m_a.c_str(), AT_FDCWD, m_b.c_str(), RENAME_EXCHANGE) != 0) {
+                std::this_thread::yield();
+            }
+        }
+    }
+
+    const sfs::path m_a;
+    const sfs::path m_b;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+class IOUtilConcurrencyTest : public IOUtilTest {};
+
+TEST_F(IOUtilConcurrencyTest, RemoveAllNeverEntersALinkSwappedInForAFolder) {
+    const sfs::path outside = Root() / "outside";
+    sfs::create_directory(outside);
+    const std::set<std::string> kept = {"k0", "k1", "k2", "k3"};
+    for (const std::string& name : kept) {
+        WriteFile(outside / name, "x");
+    }
+    const sfs::path tree = Root() / "tree";
+
+    const Swapper swapper(tree / "sub", tree / "link");
+    for (int round = 0; round < 2000; ++round) {
+        // Built aside and moved in whole, so that the swapper never turns the
+        // test's own writes into writes through the link.
+        const sfs::path staged = Root() / "staged";
+        sfs::create_directories(staged / "sub");
+        for (const char* name : {"f0", "f1", "f2", "f3"}) {
+            WriteFile(staged / "sub" / name, "y");
+        }
+        sfs::create_directory_symlink(outside, staged / "link");
+        sfs::rename(staged, tree);
+
+        // A tree that keeps changing may make one call give up; it is then
+        // removed by the next.
+        std::optional<FileSystemFailure> failure;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            failure = FileSystemErrorOf([&] { IOUtil::RemoveAll(U8(tree)); });
+            if (!failure) {
+                break;
+            }
+        }
+        ASSERT_FALSE(failure.has_value()) << "round " << round << ": " << failure->what;
+        ASSERT_FALSE(sfs::exists(sfs::symlink_status(tree))) << "round " << round;
+        ASSERT_EQ(Names(outside), kept) << "round " << round;
+    }
+}
+
+// The same swapping in the source of a copy: the folder's place is taken by a
+// link to a folder outside, whose content must never be copied.
+TEST_F(IOUtilConcurrencyTest, CopyFilesNeverCopiesThroughALinkSwappedInForAFolder) {
+    const sfs::path outside = Root() / "outside";
+    sfs::create_directory(outside);
+    WriteFile(outside / "secret", "s");
+    const sfs::path src = Root() / "src";
+    sfs::create_directories(src / "sub");
+    WriteFile(src / "sub" / "plain", "p");
+    sfs::create_directory_symlink(outside, src / "link");
+    const sfs::path dst = Root() / "dst";
+
+    const Swapper swapper(src / "sub", src / "link");
+    for (int round = 0; round < 500; ++round) {
+        sfs::create_directory(dst);
+        // A copy that meets a folder turned link may fail; it must not read it.
+        FileSystemErrorOf([&] { IOUtil::CopyFiles(U16(src), U16(dst)); });
+        for (const char* name : {"sub", "link"}) {
+            if (sfs::is_directory(sfs::symlink_status(dst / name))) {
+                ASSERT_FALSE(sfs::exists(dst / name / "secret")) << "round " << round;
+            }
+        }
+        sfs::remove_all(dst);
+    }
 }
 
 TEST_F(IOUtilTest, ExistenceQueries) {

@@ -391,6 +391,32 @@ TEST(MessageProviderFormatTest, TextsThatDoNotFitTheirArgumentsRaiseFormatErrors
     EXPECT_EQ(GeneralException("x").Message(&provider).Length(), 1026u);
 }
 
+// Boost.Format counts the directives of a text before it parses it, and that
+// count reads the fill '%' of "%T%" and the '%' after it as "%%". Each text
+// below either renders or is refused; none may write past the formatter's
+// items.
+TEST(MessageProviderFormatTest, TabulationsFilledWithPercentNeverOverrunTheFormatter)
+{
+    std::string repeated;
+    for (int i = 0; i < 50; ++i)
+        repeated += "%T%%s";
+    const FormatCase cases[] = {
+        {"%T%%s", Outcome::kBadFormat},
+        {repeated, Outcome::kBadFormat},
+        {"%T%%1%", Outcome::kBadFormat},
+        {"%T%%%%s", Outcome::kBadFormat},
+        {"%1$T%%1%", Outcome::kBadFormat},
+        {"%T%%%s", Outcome::kText, u"%s"},
+        {"%T%s", Outcome::kText, u"s"},
+        {"%T%%n%s", Outcome::kText, u"x"},
+        {"%|T%|%s", Outcome::kText, u"x"},
+        {"%s%4T%|", Outcome::kText, u"x%%%|"},
+    };
+    const auto render = Rendered(GeneralException("x"));
+    for (const FormatCase& c : cases)
+        ExpectFormat(c, 1008, render);
+}
+
 TEST(MessageProviderFormatTest, ArgumentsWithoutPlaceholderAreDropped)
 {
     ExpectFormat({"%1% %2% %3%", Outcome::kTooFewArgs}, 1006, Rendered(CircularReferenceException("a", "b")));

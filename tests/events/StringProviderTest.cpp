@@ -148,6 +148,68 @@ TEST(StringProviderTest, EntityExpansionBombIsRefused)
     ExpectLoaded(*provider.GetIStringProvider(), {"", {{1, u""}, {2, u""}}});
 }
 
+// Each file holds a resource that must be read when the file is within the
+// bounds of expansion and nesting, and nothing at all when it is past them.
+struct BoundCase {
+    const char* name;
+    std::string xml;
+    bool loads;
+};
+
+// `depth` elements, each inside the one before.
+std::string Chain(size_t depth)
+{
+    std::string open;
+    std::string close;
+    for (size_t i = 0; i < depth; ++i) {
+        open += "<n>";
+        close += "</n>";
+    }
+    return open + close;
+}
+
+std::string Nested(size_t depth)
+{
+    return "<root><resources><resource ID=\"1\">one</resource></resources>" + Chain(depth) + "</root>";
+}
+
+std::string Expanded(size_t entitySize, int references)
+{
+    std::string xml = "<!DOCTYPE root [<!ENTITY big \"" + std::string(entitySize, 'x') + "\">]><root><resources>"
+                      "<resource ID=\"1\">one</resource><resource ID=\"2\">";
+    for (int i = 0; i < references; ++i)
+        xml += "&big;";
+    return xml + "</resource></resources></root>";
+}
+
+// An entity whose replacement is markup: the elements it makes nest too.
+std::string NestedByEntity(size_t depth)
+{
+    return "<!DOCTYPE root [<!ENTITY deep \"" + Chain(depth) + "\">]><root><resources>"
+           "<resource ID=\"1\">one</resource></resources><a><b>&deep;</b></a></root>";
+}
+
+TEST(StringProviderTest, FilesPastTheBoundsOfExpansionOrNestingGiveAnEmptyProvider)
+{
+    const BoundCase cases[] = {
+        // Root, the nested elements: the bound is 1000 levels.
+        {"nested 999 deep", Nested(999), true},
+        {"nested 1000 deep", Nested(1000), false},
+        {"nested 100000 deep", Nested(100000), false},
+        {"nested past the bound by an entity", NestedByEntity(998), false},
+        {"nested within the bound by an entity", NestedByEntity(900), true},
+        {"a 1 MiB entity referenced 99 times", Expanded(1u << 20, 99), false},
+        {"a 64 KiB entity referenced 70 times", Expanded(1u << 16, 70), false},
+        {"a 64 KiB entity referenced 60 times", Expanded(1u << 16, 60), true},
+    };
+    for (const BoundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFile file(c.xml);
+        MessageProvider provider(file.Path16());
+        EXPECT_EQ(U16(provider.GetIStringProvider()->GetString(1)), c.loads ? u"one" : u"");
+    }
+}
+
 // Watches a file for being opened or read.
 class OpenWatch {
 public:

@@ -14,6 +14,7 @@
 #include "zel/core/Version.h"
 #include "zel/events/FileException.h"
 #include "zel/platform/FileStatus.h"
+#include "zel/platform/FileTree.h"
 #include "zel/platform/ModulePath.h"
 #include "zel/platform/PrivateFolder.h"
 
@@ -34,6 +35,14 @@ std::string Native(const UTF16String& path) { return UTF8String(path).Value(); }
 UTF16String ToUTF16(const std::string& path) { return UTF16String(UTF8String(path.c_str())); }
 
 error_code SystemError(int value) { return error_code(value, boost::system::system_category()); }
+
+[[noreturn]] void ThrowFailure(const platform::FileTreeFailure& failure) {
+    const error_code code = SystemError(failure.code);
+    if (failure.path2.empty()) {
+        throw fs::filesystem_error(failure.operation, fs::path(failure.path1), code);
+    }
+    throw fs::filesystem_error(failure.operation, fs::path(failure.path1), fs::path(failure.path2), code);
+}
 
 using internal::IsPathSeparator;
 
@@ -84,93 +93,6 @@ bool IsSameOrInside(const fs::path& inner, const fs::path& outer) {
         }
     }
     return true;
-}
-
-bool RemoveEntry(const fs::path& path) {
-    platform::ClearReadOnlyAttribute(path.string());
-    return fs::remove(path);
-}
-
-// A name beside `target`, in the same folder so that the rename that puts a
-// staged copy in place never crosses a file system.
-fs::path StagingPath(const fs::path& target) {
-    std::string name;
-    if (const int failure = platform::RandomName(name); failure != 0) {
-        throw fs::filesystem_error("Zel::IOUtil::CopySingleFile", target, SystemError(failure));
-    }
-    return target.parent_path() / (".zel-" + name);
-}
-
-// Puts the staged entry in the place of `target`. An empty folder there goes
-// first (a rename cannot replace a folder with a file); a folder with content
-// makes RemoveEntry throw. The staged entry never outlives a failure.
-void ReplaceWithStaged(const fs::path& staged, const fs::path& target) {
-    try {
-        if (fs::is_directory(fs::symlink_status(target))) {
-            RemoveEntry(target);
-        }
-        fs::rename(staged, target);
-    } catch (...) {
-        error_code ignored;
-        fs::remove(staged, ignored);
-        throw;
-    }
-}
-
-void CopyFileOver(const fs::path& source, const fs::path& target) {
-    if (SameEntry(source, target)) {
-        return;
-    }
-    const fs::path staged = StagingPath(target);
-    try {
-        fs::copy_file(source, staged);
-    } catch (const fs::filesystem_error& failure) {
-        // An entry that was there already under the staging name is not ours.
-        if (failure.code() != boost::system::errc::file_exists) {
-            error_code ignored;
-            fs::remove(staged, ignored);
-        }
-        throw fs::filesystem_error("boost::filesystem::copy_file", source, target, failure.code());
-    }
-    ReplaceWithStaged(staged, target);
-}
-
-void CopySymlinkOver(const fs::path& source, const fs::path& target) {
-    const fs::path staged = StagingPath(target);
-    fs::copy_symlink(source, staged);
-    ReplaceWithStaged(staged, target);
-}
-
-void CopyTree(const fs::path& source, const fs::path& target) {
-    if (SameEntry(source, target)) {
-        return;
-    }
-    fs::directory_iterator entries(source);
-    // Copying a folder into itself would copy what it has just written again
-    // and again.
-    if (IsSameOrInside(fs::weakly_canonical(target), fs::canonical(source))) {
-        throw fs::filesystem_error(kCopyFilesOperation, source, target,
-                                   boost::system::errc::make_error_code(boost::system::errc::invalid_argument));
-    }
-    for (; entries != fs::directory_iterator(); ++entries) {
-        const fs::path& entry = entries->path();
-        const fs::path entryTarget = target / entry.filename();
-        const fs::file_status own = entries->symlink_status();
-        if (fs::is_symlink(own)) {
-            error_code ec;
-            if (fs::is_directory(fs::status(entry, ec)) && !ec) {
-                CopySymlinkOver(entry, entryTarget);
-                continue;
-            }
-        } else if (fs::is_directory(own)) {
-            if (!fs::exists(fs::symlink_status(entryTarget))) {
-                fs::create_directory(entryTarget);
-            }
-            CopyTree(entry, entryTarget);
-            continue;
-        }
-        CopyFileOver(entry, entryTarget);
-    }
 }
 
 }  // namespace
@@ -240,21 +162,50 @@ bool IOUtil::CopySingleFile(const UTF16String& source, const UTF16String& target
     if (!fs::exists(from)) {
         return false;
     }
-    CopyFileOver(from, to);
+    platform::FileTreeFailure failure;
+    if (!platform::CopyFile(from.string(), to.string(), failure)) {
+        ThrowFailure(failure);
+    }
     return true;
 }
 
 bool IOUtil::CopyFiles(const UTF16String& sourceFolder, const UTF16String& targetFolder) {
-    CopyTree(fs::path(Native(sourceFolder)), fs::path(Native(targetFolder)));
+    const fs::path source(Native(sourceFolder));
+    const fs::path target(Native(targetFolder));
+    if (SameEntry(source, target)) {
+        return true;
+    }
+    // Copying a folder into itself would copy what it has just written again
+    // and again. A source that cannot be resolved fails in the copy itself.
+    error_code ec;
+    const fs::path canonicalSource = fs::canonical(source, ec);
+    if (!ec && IsSameOrInside(fs::weakly_canonical(target), canonicalSource)) {
+        throw fs::filesystem_error(kCopyFilesOperation, source, target,
+                                   boost::system::errc::make_error_code(boost::system::errc::invalid_argument));
+    }
+    platform::FileTreeFailure failure;
+    if (!platform::CopyTree(source.string(), target.string(), failure)) {
+        ThrowFailure(failure);
+    }
     return true;
 }
 
 bool IOUtil::RemoveFile(const UTF8String& path) {
-    return RemoveEntry(fs::path(Native(path)));
+    bool removed = false;
+    platform::FileTreeFailure failure;
+    if (!platform::RemoveEntry(Native(path), removed, failure)) {
+        ThrowFailure(failure);
+    }
+    return removed;
 }
 
 bool IOUtil::RemoveAll(const UTF8String& path) {
-    return fs::remove_all(fs::path(Native(path))) > 0;
+    bool removed = false;
+    platform::FileTreeFailure failure;
+    if (!platform::RemoveTree(Native(path), removed, failure)) {
+        ThrowFailure(failure);
+    }
+    return removed;
 }
 
 bool IOUtil::IsFileExisted(const UTF16String& path) {

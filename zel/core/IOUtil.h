@@ -58,9 +58,15 @@ public:
     // Copies the content of `sourceFolder` into the existing `targetFolder`,
     // creating subfolders and replacing files that exist there (each as
     // CopySingleFile does). A link to a folder is copied as a link, not
-    // followed. Throws filesystem_error when `targetFolder` lies inside
-    // `sourceFolder` (invalid_argument, before anything is copied) and at the
-    // first entry that cannot be copied. Answers true whenever it returns.
+    // followed; a link to a file is copied as the file. A link in the target
+    // where the source has a folder is replaced by a new folder, so nothing
+    // is ever written where it points; a file there is kept and makes the
+    // copy throw (file_exists). Below the two named folders, entries are
+    // reached through open folders, never by path again, so an entry that
+    // someone swaps for a link while the copy runs is not followed either.
+    // Throws filesystem_error when `targetFolder` lies inside `sourceFolder`
+    // (invalid_argument, before anything is copied) and at the first entry
+    // that cannot be copied. Answers true whenever it returns.
     static bool CopyFiles(const UTF16String& sourceFolder, const UTF16String& targetFolder);
 
     // Removes a file, a link or an empty folder, giving the owner write
@@ -69,8 +75,11 @@ public:
     static bool RemoveFile(const UTF8String& path);
 
     // Removes the entry and, for a folder, everything below it; links are
-    // removed, never followed. True when at least one entry was removed,
-    // false when nothing existed.
+    // removed, never followed, even when someone swaps a folder of the tree
+    // for a link while it is removed (each folder is opened without
+    // following links and emptied through that open folder). A path that
+    // ends in '/' names its last element: a link written so is removed.
+    // True when at least one entry was removed, false when nothing existed.
     static bool RemoveAll(const UTF8String& path);
 
     // Whether anything exists at the path (a link counts by its target).

@@ -207,6 +207,33 @@ private:
     size_t m_pos = 0;
 };
 
+// The number of directives Boost.Format makes room for before it parses a
+// text (upper_bound_from_fstring in boost/format/parsing.hpp): every '%' that
+// does not open "%%", with the digits after it and one '%' that closes them.
+// That count does not know the directive grammar: in "%T%%s" the fill '%' of
+// the tabulation and the '%' after it read as "%%", so it counts one
+// directive where the parser finds two, and the parser writes the second
+// past the end of its items. A text whose directives outnumber this count is
+// refused; an overcount only reserves room that goes unused.
+size_t ReservedDirectives(std::wstring_view text)
+{
+    size_t count = 0;
+    size_t pos = 0;
+    while ((pos = text.find(L'%', pos)) != std::wstring_view::npos) {
+        if (pos + 1 < text.size() && text[pos + 1] == L'%') {
+            pos += 2;
+            continue;
+        }
+        ++pos;
+        while (pos < text.size() && IsDigit(text[pos]))
+            ++pos;
+        if (pos < text.size() && text[pos] == L'%')
+            ++pos;
+        ++count;
+    }
+    return count;
+}
+
 size_t ArgumentLength(const MessageArgument& argument)
 {
     if (const auto* text = std::get_if<std::wstring>(&argument))
@@ -222,12 +249,19 @@ void CheckText(const std::wstring& text, const std::vector<MessageArgument>& arg
         plain += ArgumentLength(argument);
     const size_t limit = std::max(kMinOutputLimit, 2 * plain);
 
+    const size_t reserved = ReservedDirectives(text);
     DirectiveScanner scanner(text);
     size_t output = text.size();
     size_t sequential = 0;
+    size_t stored = 0;   // directives that keep the item they are parsed into
     while (const auto directive = scanner.Next()) {
+        // Every directive, "%n" too, is parsed into the item after the last
+        // one kept.
+        if (stored >= reserved)
+            boost::throw_exception(boost::io::bad_format_string(0, text.size()));
         if (directive->ignored)
             continue;
+        ++stored;
         size_t length = 0;
         if (!directive->tabulation) {
             const size_t index = directive->position ? *directive->position : sequential++;

@@ -11,7 +11,10 @@
 // overflow an int on a long one), a field width or precision above
 // kMaxFieldWidth and an output that repeats its arguments far beyond the
 // size of text and arguments together as bad_format_string, so that no text
-// can make the formatter allocate without bound.
+// can make the formatter allocate without bound. A text on which Boost.Format
+// would reserve room for fewer directives than its parser then fills (a
+// tabulation whose fill is '%' followed by another '%', as in "%T%%s") is
+// refused as bad_format_string too.
 #pragma once
 
 #include <cstddef>

@@ -1,8 +1,10 @@
 #include "zel/events/StringProvider.h"
 
+#include <algorithm>
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,10 +15,16 @@
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/ErrorHandler.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include "zel/core/StringUtil.h"
 
@@ -31,6 +39,22 @@ namespace xc = xercesc;
 // count); the limit stops exponential ("billion laughs") and quadratic
 // blow-ups early.
 constexpr unsigned int kEntityExpansionLimit = 100;
+
+// Bounds of the document a file expands to, checked before the file is parsed
+// for its table. The entity limit above counts expansions, not their size:
+// one large internal entity referenced a hundred times would still expand a
+// small file a hundredfold, and the tree would hold all of it. So the
+// expanded document may hold at most 64 units (UTF-16) for each byte of the
+// file and never more than 8 Mi units (16 MiB of text), names, attribute
+// values and comments included, each node counted at least kNodeWeight.
+constexpr size_t kExpansionPerByte = 64;
+constexpr size_t kMaxExpandedUnits = size_t{8} << 20;
+constexpr size_t kNodeWeight = 16;
+
+// Elements may nest this deep, entity replacement included. With namespace
+// processing on, the parser walks the whole element stack for every start
+// tag, so deep nesting costs time quadratic in the depth.
+constexpr size_t kMaxDepth = 1000;
 
 // Xerces counts its own initialisations, but the count is not guarded. Every
 // provider of the process initialises and terminates under this lock, so the
@@ -72,6 +96,77 @@ public:
 private:
     bool m_raised = false;
 };
+
+// Thrown out of the parser by DocumentMeasure when a bound is passed.
+struct BoundPassed {};
+
+// Measures a document as a parser without namespace processing streams it
+// (that parser's cost does not grow with the depth), and stops it as soon as
+// the document passes a bound: nothing of it is kept.
+class DocumentMeasure : public xc::DefaultHandler {
+public:
+    explicit DocumentMeasure(size_t fileSize)
+        : m_limit(std::min(kMaxExpandedUnits, kExpansionPerByte * std::max<size_t>(fileSize, 1)))
+    {
+    }
+
+    void startElement(const XMLCh*, const XMLCh*, const XMLCh* qname, const xc::Attributes& attributes) override
+    {
+        if (++m_depth > kMaxDepth)
+            throw BoundPassed();
+        Add(xc::XMLString::stringLen(qname));
+        for (XMLSize_t i = 0; i < attributes.getLength(); ++i)
+            Add(xc::XMLString::stringLen(attributes.getQName(i)) + xc::XMLString::stringLen(attributes.getValue(i)));
+    }
+    void endElement(const XMLCh*, const XMLCh*, const XMLCh*) override { --m_depth; }
+    void characters(const XMLCh*, const XMLSize_t length) override { Add(length); }
+    void ignorableWhitespace(const XMLCh*, const XMLSize_t length) override { Add(length); }
+    void comment(const XMLCh*, const XMLSize_t length) override { Add(length); }
+    void processingInstruction(const XMLCh* target, const XMLCh* data) override
+    {
+        Add(xc::XMLString::stringLen(target) + xc::XMLString::stringLen(data));
+    }
+
+private:
+    void Add(size_t units)
+    {
+        m_units += std::max(units, kNodeWeight);
+        if (m_units > m_limit)
+            throw BoundPassed();
+    }
+
+    const size_t m_limit;
+    size_t m_units = 0;
+    size_t m_depth = 0;
+};
+
+// Whether the document in `content` stays within the bounds above. A file
+// that is not well-formed passes here and fails the real parse.
+bool WithinBounds(const std::string& content)
+{
+    xc::SecurityManager security;
+    security.setEntityExpansionLimit(kEntityExpansionLimit);
+    DocumentMeasure measure(content.size());
+    const std::unique_ptr<xc::SAX2XMLReader> reader(xc::XMLReaderFactory::createXMLReader());
+    reader->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, false);
+    reader->setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
+    reader->setFeature(xc::XMLUni::fgXercesSchema, false);
+    reader->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
+    reader->setFeature(xc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    reader->setProperty(xc::XMLUni::fgXercesSecurityManager, &security);
+    reader->setContentHandler(&measure);
+    reader->setLexicalHandler(&measure);
+    reader->setErrorHandler(&measure);
+    const xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(content.data()), content.size(),
+                                       u"string-resources");
+    try {
+        reader->parse(source);
+    } catch (const BoundPassed&) {
+        return false;
+    } catch (const xc::SAXParseException&) {
+    }
+    return true;
+}
 
 bool HasName(const xc::DOMNode* node, std::u16string_view name)
 {
@@ -182,6 +277,9 @@ void StringProvider::Load()
     }
 
     try {
+        if (!WithinBounds(content))
+            return;
+
         xc::SecurityManager security;
         security.setEntityExpansionLimit(kEntityExpansionLimit);
 

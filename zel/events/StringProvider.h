@@ -23,7 +23,12 @@
 //
 // The file is outside input. It is parsed without fetching or reading
 // anything else: no external DTD, no external entity, no schema; a document
-// type that expands entities too often is rejected as malformed.
+// type that expands entities too often is rejected as malformed. A file is
+// also refused, leaving the provider empty, when the document it expands to
+// holds more than 64 UTF-16 units for each byte of the file or more than
+// 8 Mi units (16 MiB) in all, or nests its elements more than 1000 deep;
+// both are measured in one streaming pass before the file is parsed for its
+// table.
 //
 // Internal to the library: MessageProvider makes it and hands it out only as
 // IStringProvider. It is never changed after construction, so several
