@@ -141,7 +141,9 @@ TEST(ValueClone, SameClassAndTextAndDestroyableInEitherOrder)
             std::unique_ptr<IValue> clone(source->Clone());
             ASSERT_NE(clone, nullptr);
             EXPECT_NE(clone.get(), source.get());
-            EXPECT_EQ(typeid(*clone), typeid(*source));
+            const IValue& cloned = *clone;
+            const IValue& original = *source;
+            EXPECT_EQ(typeid(cloned), typeid(original));
             (sourceFirst ? source : clone).reset();
             const IValue& survivor = sourceFirst ? *clone : *source;
             EXPECT_EQ(Std(survivor.ToString()), c.text);
@@ -168,7 +170,8 @@ TEST(ValueClone, KeepsKindsItemsAndPartClasses)
 
     const ValueBoundedWithMeasure measures(new MeasureWithUnit(new ValueInt(1), "m"), nullptr, nullptr);
     const std::unique_ptr<ValueBoundedWithMeasure> measuresClone(measures.Clone());
-    EXPECT_EQ(typeid(*measuresClone->LowerBoundValue()), typeid(MeasureWithUnit));
+    const IValue& lower = *measuresClone->LowerBoundValue();
+    EXPECT_EQ(typeid(lower), typeid(MeasureWithUnit));
     EXPECT_NE(measuresClone->LowerBoundValue(), measures.LowerBoundValue());
     EXPECT_EQ(measuresClone->UpperBoundValue(), nullptr);
 }
