@@ -71,6 +71,30 @@ TEST(PropertyDatabase, FirstPropertyUnderAnIdWinsAndDuplicatesAreDestroyed)
     EXPECT_EQ(destroyed, 3);
 }
 
+// Enough ids for the table to grow many times, with ids that share their
+// hash (an embedded zero ends what the hash reads) but are different ids.
+TEST(PropertyDatabase, FindsEveryIdAfterGrowing)
+{
+    PropertyDatabase db;
+    std::map<std::string, const IProperty*> added;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string id = std::string("p\0", 2) + std::to_string(i % 3) + "-" + std::to_string(i);
+        auto* property = new PropertySingle(Bytes(id), u"n", nullptr);
+        db.AddProperty(property);
+        added.emplace(id, property);
+    }
+    EXPECT_EQ(db.Size(), added.size());
+    for (const auto& [id, property] : added) {
+        const IProperty* found = nullptr;
+        ASSERT_EQ(db.PropertyAt(Bytes(id), found), kIsValueSpecified_Yes) << id;
+        EXPECT_EQ(found, property);
+    }
+    const IProperty* missing = nullptr;
+    EXPECT_EQ(db.PropertyAt(Bytes(std::string("p\0", 2)), missing), kIsValueSpecified_No);
+    EXPECT_EQ(db.PropertyAt("p", missing), kIsValueSpecified_No);
+    EXPECT_EQ(Visited(db), added);
+}
+
 TEST(PropertyDatabase, SchemasAreListedByKindInOrderOfAddition)
 {
     PropertyDatabase db;
