@@ -120,107 +120,87 @@ std::vector<PropertySingle*> MakeProperties()
     return properties;
 }
 
-using Baseline = std::unordered_map<std::string, std::unique_ptr<const IProperty>>;
+// The two containers behind one interface, so that both run the same loop.
+struct DatabaseArm {
+    PropertyDatabase db;
 
-void FillDatabase(PropertyDatabase& db, const std::vector<PropertySingle*>& properties)
-{
-    for (const PropertySingle* property : properties) {
-        db.AddProperty(property);
+    void Fill(const std::vector<PropertySingle*>& properties)
+    {
+        for (const PropertySingle* property : properties) {
+            db.AddProperty(property);
+        }
     }
-}
 
-void FillBaseline(Baseline& map, const std::vector<PropertySingle*>& properties)
-{
-    const Ids& ids = TheIds();
-    for (size_t i = 0; i < properties.size(); ++i) {
-        map.try_emplace(ids.plain[i], properties[i]);
+    void LookUp() const
+    {
+        const Ids& ids = TheIds();
+        for (const size_t i : ids.lookupOrder) {
+            const IProperty* found = nullptr;
+            db.PropertyAt(ids.zel[i], found);
+            benchmark::DoNotOptimize(found);
+        }
     }
-}
+};
 
-void LookUpDatabase(const PropertyDatabase& db)
-{
-    const Ids& ids = TheIds();
-    for (const size_t i : ids.lookupOrder) {
-        const IProperty* found = nullptr;
-        db.PropertyAt(ids.zel[i], found);
-        benchmark::DoNotOptimize(found);
-    }
-}
+struct UnorderedMapArm {
+    std::unordered_map<std::string, std::unique_ptr<const IProperty>> map;
 
-void LookUpBaseline(const Baseline& map)
-{
-    const Ids& ids = TheIds();
-    for (const size_t i : ids.lookupOrder) {
-        const auto found = map.find(ids.plain[i]);
-        const IProperty* property = found->second.get();
-        benchmark::DoNotOptimize(property);
+    void Fill(const std::vector<PropertySingle*>& properties)
+    {
+        const Ids& ids = TheIds();
+        for (size_t i = 0; i < properties.size(); ++i) {
+            map.try_emplace(ids.plain[i], properties[i]);
+        }
     }
-}
+
+    void LookUp() const
+    {
+        const Ids& ids = TheIds();
+        for (const size_t i : ids.lookupOrder) {
+            const IProperty* found = map.find(ids.plain[i])->second.get();
+            benchmark::DoNotOptimize(found);
+        }
+    }
+};
 
 void SetCounters(benchmark::State& state)
 {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kPropertyCount));
 }
 
-void BM_Container_PropertyDatabase(benchmark::State& state)
+template <class Arm>
+void BM_Container(benchmark::State& state)
 {
     TheIds();
     for (auto _ : state) {
         state.PauseTiming();
         const auto properties = MakeProperties();
-        auto db = std::make_unique<PropertyDatabase>();
+        auto arm = std::make_unique<Arm>();
         state.ResumeTiming();
-        FillDatabase(*db, properties);
-        LookUpDatabase(*db);
+        arm->Fill(properties);
+        arm->LookUp();
         state.PauseTiming();
-        db.reset();
+        arm.reset();
         state.ResumeTiming();
     }
     SetCounters(state);
 }
 
-void BM_Container_UnorderedMapBaseline(benchmark::State& state)
+template <class Arm>
+void BM_EndToEnd(benchmark::State& state)
 {
     TheIds();
     for (auto _ : state) {
-        state.PauseTiming();
-        const auto properties = MakeProperties();
-        auto map = std::make_unique<Baseline>();
-        state.ResumeTiming();
-        FillBaseline(*map, properties);
-        LookUpBaseline(*map);
-        state.PauseTiming();
-        map.reset();
-        state.ResumeTiming();
+        Arm arm;
+        arm.Fill(MakeProperties());
+        arm.LookUp();
     }
     SetCounters(state);
 }
 
-void BM_EndToEnd_PropertyDatabase(benchmark::State& state)
-{
-    TheIds();
-    for (auto _ : state) {
-        PropertyDatabase db;
-        FillDatabase(db, MakeProperties());
-        LookUpDatabase(db);
-    }
-    SetCounters(state);
-}
-
-void BM_EndToEnd_UnorderedMapBaseline(benchmark::State& state)
-{
-    TheIds();
-    for (auto _ : state) {
-        Baseline map;
-        FillBaseline(map, MakeProperties());
-        LookUpBaseline(map);
-    }
-    SetCounters(state);
-}
-
-BENCHMARK(BM_Container_UnorderedMapBaseline)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_Container_PropertyDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_EndToEnd_UnorderedMapBaseline)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_EndToEnd_PropertyDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_TEMPLATE(BM_Container, UnorderedMapArm)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_TEMPLATE(BM_Container, DatabaseArm)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_TEMPLATE(BM_EndToEnd, UnorderedMapArm)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_TEMPLATE(BM_EndToEnd, DatabaseArm)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "zel/core/ListOps.h"
+#include "zel/core/SharedObjects.h"
 #include "zel/properties/PropertyFields.h"
 #include "zel/properties/ValueSets.h"
 #include "zel/properties/ValueSupport.h"
@@ -16,18 +17,6 @@ struct ColumnRecord {
     UTF16String label;
     UTF8String typeId;
 };
-
-const UTF16String& EmptyLabel()
-{
-    static const UTF16String empty;
-    return empty;
-}
-
-const UTF8String& EmptyTypeId()
-{
-    static const UTF8String empty;
-    return empty;
-}
 
 template <class Element>
 void CheckRoom(const std::vector<Element>& list, size_t places)
@@ -131,13 +120,13 @@ UTF16String PropertyTable::NameAt(size_t column) const { return internal::Checke
 const UTF16String& PropertyTable::LabelAt(size_t column) const
 {
     const ColumnRecord* record = m_d->ColumnAt(column);
-    return record != nullptr ? record->label : EmptyLabel();
+    return record != nullptr ? record->label : internal::EmptyPropertyLabel();
 }
 
 const UTF8String& PropertyTable::TypeIdAt(size_t column) const
 {
     const ColumnRecord* record = m_d->ColumnAt(column);
-    return record != nullptr ? record->typeId : EmptyTypeId();
+    return record != nullptr ? record->typeId : internal::EmptyPropertyTypeId();
 }
 
 bool PropertyTable::AddRow(const ValueSet* row)
