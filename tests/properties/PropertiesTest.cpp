@@ -144,6 +144,30 @@ TEST(PropertyVisit, EachClassCallsItsOwnOverloadAndIsNeverCloned)
     }
 }
 
+// A property class of a plug-in that implements only what IProperty
+// requires is visited as an IProperty and, like every property, not cloned.
+TEST(PropertyVisit, OtherPropertiesAreVisitedAsIProperty)
+{
+    class PluginProperty : public IProperty {
+    public:
+        UTF8String ToString() const override { return IValue::ToString(); }
+        UTF8String Id() const override { return "x"; }
+        UTF8String SourceType() const override { return {}; }
+        IsValueSpecifiedEnum IsVisible(bool&) const override { return kIsValueSpecified_No; }
+        const UTF16String& Label() const& override { return m_text; }
+        const UTF8String& TypeId() const& override { return m_id; }
+        const UTF16String& Description() const& override { return m_text; }
+
+    private:
+        UTF16String m_text;
+        UTF8String m_id;
+    };
+    const PluginProperty property;
+    EXPECT_EQ(VisitedBy(property), "IProperty");
+    EXPECT_EQ(Std(property.ToString()), "");
+    EXPECT_EQ(static_cast<const IValue&>(property).Clone(), nullptr);
+}
+
 TEST(PropertyFields, VisibilityIsOptional)
 {
     const PropertySingle unset("p", u"n", nullptr, "S");

@@ -14,8 +14,8 @@
 // iteration see; a later one with the same id is only kept to be destroyed.
 // Schema properties are also filed by kind (PropertySchemaIds).
 //
-// Iteration follows the hash table, not the ids: sort the ids where a
-// stable order matters. Lookups and iteration may run on several threads at
+// The order of iteration is not specified (the ids are not sorted): sort
+// the ids where a stable order matters. Lookups and iteration may run on several threads at
 // once; AddProperty must not overlap any other use of the database.
 #pragma once
 

@@ -39,7 +39,8 @@ public:
     // and its type id, the columns separated by ","; then each row on a
     // line of its own (a "\n" before it), its values separated by ",".
     // Throws std::out_of_range("invalid vector subscript") when the table
-    // has column records, but fewer than column names.
+    // has column records, but fewer than column names, and when a row is
+    // shorter than the column names (names added after the row).
     UTF8String ToString() const override;
     void AcceptVisitor(ValueVisitor* visitor) const override;
 

@@ -1,15 +1,6 @@
 #include "zel/properties/ValueVisitor.h"
 
-#include "zel/properties/IValue.h"
-
 namespace Zel {
-
-IValue::~IValue() = default;
-
-UTF8String IValue::ToString() const
-{
-    return UTF8String();
-}
 
 ValueVisitor::~ValueVisitor() = default;
 
