@@ -41,9 +41,8 @@ public:
             if (slot == kFree) {
                 return nullptr;
             }
-            const Entry& entry = m_entries[PositionOf(slot)];
-            if (TagOf(slot) == Tag(hash) && entry.id == id) {
-                return &entry;
+            if (TagOf(slot) == Tag(hash) && m_entries[PositionOf(slot)].id == id) {
+                return &m_entries[PositionOf(slot)];
             }
         }
     }
@@ -61,9 +60,9 @@ public:
         }
         size_t i = hash & m_mask;
         for (; m_slots[i] != kFree; i = (i + 1) & m_mask) {
-            const Entry& entry = m_entries[PositionOf(m_slots[i])];
-            if (TagOf(m_slots[i]) == Tag(hash) && entry.id == id) {
-                return {&entry, false};
+            const uint64_t slot = m_slots[i];
+            if (TagOf(slot) == Tag(hash) && m_entries[PositionOf(slot)].id == id) {
+                return {&m_entries[PositionOf(slot)], false};
             }
         }
         // Grow made room for the entry, so this cannot throw.

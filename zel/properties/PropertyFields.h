@@ -3,6 +3,8 @@
 // exported.
 #pragma once
 
+#include <utility>
+
 #include "zel/core/IsValueSpecifiedEnum.h"
 #include "zel/core/UTFString.h"
 
