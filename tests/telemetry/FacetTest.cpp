@@ -6,26 +6,13 @@
 #include <string>
 #include <utility>
 
+#include "tests/telemetry/JsonTestSupport.h"
 #include "zel/telemetry/client/Facet.h"
 
 namespace {
 
 using namespace Halvorne::WyxDesktopSDK;
-
-std::string Flat(const JsonDocument& document)
-{
-    std::string flat;
-    bool inString = false;
-    for (const char c : ToJsonText(document)) {
-        if (c == '"') {
-            inString = !inString;
-        }
-        if (inString || (c != '\n' && c != ' ')) {
-            flat += c;
-        }
-    }
-    return flat;
-}
+using telemetry_test::Flat;
 
 std::string Serialized(const Facet::Base& facet, const JsonDocument& extra = JsonDocument())
 {

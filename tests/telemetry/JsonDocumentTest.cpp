@@ -7,33 +7,19 @@
 #include <string>
 #include <utility>
 
+#include "tests/telemetry/JsonTestSupport.h"
 #include "zel/telemetry/client/JsonDocument.h"
 
 namespace {
 
 using namespace Halvorne::WyxDesktopSDK;
+using telemetry_test::Flat;
 
 JsonDocument Parsed(const char* text)
 {
     JsonDocument document;
     EXPECT_TRUE(ParseJson(document, JsonText(text))) << text;
     return document;
-}
-
-// The pretty text on one line, for short expectations.
-std::string Flat(const JsonDocument& document)
-{
-    std::string flat;
-    bool inString = false;
-    for (const char c : ToJsonText(document)) {
-        if (c == '"') {
-            inString = !inString;
-        }
-        if (inString || (c != '\n' && c != ' ')) {
-            flat += c;
-        }
-    }
-    return flat;
 }
 
 TEST(JsonDocumentTest, WritesBackWhatItRead)
