@@ -34,8 +34,8 @@ bool InTriangle(const PlanePoint& a, const PlanePoint& b, const PlanePoint& c, c
 // Whether p lies on the segment a, b.
 bool OnSegment(const PlanePoint& a, const PlanePoint& b, const PlanePoint& p)
 {
-    return Cross(a, b, p) == 0.0 && std::fmin(a.x, b.x) <= p.x && p.x <= std::fmax(a.x, b.x) &&
-           std::fmin(a.y, b.y) <= p.y && p.y <= std::fmax(a.y, b.y);
+    return Cross(a, b, p) == 0.0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) &&
+           std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
 }
 
 // Whether p lies in the triangle a, b, c of either winding, edges included.
@@ -66,11 +66,6 @@ struct Node {
     uint32_t loop;   // the loop it came from
     uint32_t prev;
     uint32_t next;
-    // While the vertex is not convex: the grid cell that lists it, and its
-    // neighbours in that cell's list.
-    uint32_t cell = kNone;
-    uint32_t cellPrev = kNone;
-    uint32_t cellNext = kNone;
 };
 
 // The loops as closed rings of nodes; cutting the holes in joins them into one.
@@ -97,9 +92,7 @@ struct Ring {
 
     uint32_t Copy(uint32_t n)
     {
-        Node copy = nodes[n];
-        copy.cell = copy.cellPrev = copy.cellNext = kNone;
-        nodes.push_back(copy);
+        nodes.push_back(nodes[n]);
         return static_cast<uint32_t>(nodes.size() - 1);
     }
 
@@ -147,18 +140,18 @@ public:
         const uint32_t count = static_cast<uint32_t>(ring.nodes.size());
         double low = ring.At(0).y, high = low, left = ring.At(0).x, right = left, rise = 0.0;
         for (uint32_t n = 0; n < count; ++n) {
-            low = std::fmin(low, ring.At(n).y);
-            high = std::fmax(high, ring.At(n).y);
-            left = std::fmin(left, ring.At(n).x);
-            right = std::fmax(right, ring.At(n).x);
+            low = std::min(low, ring.At(n).y);
+            high = std::max(high, ring.At(n).y);
+            left = std::min(left, ring.At(n).x);
+            right = std::max(right, ring.At(n).x);
             rise += std::fabs(ring.At(ring[n].next).y - ring.At(n).y);
         }
-        m_touch = kTouch * std::fmax(right - left, high - low);
+        m_touch = kTouch * std::max(right - left, high - low);
         // About four band entries per edge: edges that span many bands make
         // for fewer, taller bands.
         const double height = high - low;
         double bands = rise > 0.0 ? 3.0 * count * (height / rise) : 1.0;
-        bands = std::fmax(1.0, std::fmin(bands, static_cast<double>(count)));
+        bands = std::max(1.0, std::min(bands, static_cast<double>(count)));
         m_bands = static_cast<uint32_t>(bands);
         m_low = low;
         m_scale = height > 0.0 ? m_bands / height : 0.0;
@@ -220,15 +213,15 @@ private:
 
     uint32_t Band(double y) const
     {
-        const double b = std::fmax(0.0, (y - m_low) * m_scale);
-        return static_cast<uint32_t>(std::fmin(b, static_cast<double>(m_bands - 1)));
+        const double b = std::max(0.0, (y - m_low) * m_scale);
+        return static_cast<uint32_t>(std::min(b, static_cast<double>(m_bands - 1)));
     }
 
     std::pair<uint32_t, uint32_t> Span(uint32_t n) const
     {
         const double y0 = m_ring.At(n).y;
         const double y1 = m_ring.At(m_ring[n].next).y;
-        return {Band(std::fmin(y0, y1)), Band(std::fmax(y0, y1))};
+        return {Band(std::min(y0, y1)), Band(std::max(y0, y1))};
     }
 
     bool Live(uint32_t n) const { return m_cut[m_ring[n].loop] != 0; }
@@ -253,12 +246,12 @@ private:
                 hit.vertex = e.to;
             } else {
                 const double x = p.x + (at.y - p.y) / (q.y - p.y) * (q.x - p.x);
-                hit.x = std::fmin(std::fmax(x, std::fmin(p.x, q.x)), std::fmax(p.x, q.x));
+                hit.x = std::min(std::max(x, std::min(p.x, q.x)), std::max(p.x, q.x));
                 hit.edge = e;
             }
             // A hole's vertex on an edge may lie a rounding outside it.
             if (hit.x < at.x - m_touch) return;
-            hit.x = std::fmax(hit.x, at.x);
+            hit.x = std::max(hit.x, at.x);
             if (!best.found || hit.x < best.x ||
                 (hit.x == best.x && hit.vertex != kNone && best.vertex == kNone))
                 best = hit;
@@ -280,8 +273,8 @@ private:
         const PlanePoint& q = m_ring.At(hit.edge.to);
         const PlanePoint end = p.x > q.x ? p : q;
         const PlanePoint crossing{hit.x, at.y};
-        const double low = std::fmin(at.y, end.y);
-        const double high = std::fmax(at.y, end.y);
+        const double low = std::min(at.y, end.y);
+        const double high = std::max(at.y, end.y);
         PlanePoint best = end;
         double bestDx = end.x - at.x;
         double bestDy = std::fabs(end.y - at.y);
@@ -514,73 +507,90 @@ private:
         uint32_t reflex = 0;
         uint32_t n = start;
         do {
-            minX = std::fmin(minX, At(n).x);
-            maxX = std::fmax(maxX, At(n).x);
-            minY = std::fmin(minY, At(n).y);
-            maxY = std::fmax(maxY, At(n).y);
+            minX = std::min(minX, At(n).x);
+            maxX = std::max(maxX, At(n).x);
+            minY = std::min(minY, At(n).y);
+            maxY = std::max(maxY, At(n).y);
             if (Turn(n) <= 0.0) ++reflex;
             n = m_ring[n].next;
         } while (n != start);
         const double width = maxX - minX;
         const double height = maxY - minY;
-        const double cells = std::fmax(1.0, static_cast<double>(reflex));
+        const double cells = std::max(1.0, static_cast<double>(reflex));
         constexpr double kMost = 4096.0;  // per axis, for outlines of extreme aspect
         double across = 1.0;
         if (width > 0.0 && height > 0.0)
-            across = std::fmin(kMost, std::fmax(1.0, std::ceil(std::sqrt(cells * (width / height)))));
-        const double down = std::fmin(kMost, std::fmax(1.0, std::ceil(cells / across)));
+            across = std::min(kMost, std::max(1.0, std::ceil(std::sqrt(cells * (width / height)))));
+        const double down = std::min(kMost, std::max(1.0, std::ceil(cells / across)));
         m_across = static_cast<uint32_t>(across);
         m_down = static_cast<uint32_t>(down);
         m_minX = minX;
         m_minY = minY;
         m_scaleX = width > 0.0 ? m_across / width : 0.0;
         m_scaleY = height > 0.0 ? m_down / height : 0.0;
-        m_heads.assign(static_cast<size_t>(m_across) * m_down, kNone);
-        m_gridReady = true;
+        // The non-convex vertices, cell by cell in one array, so that a
+        // cell's are read from consecutive memory.
+        m_state.assign(m_ring.nodes.size(), kUnlisted);
+        m_cellStart.assign(static_cast<size_t>(m_across) * m_down + 1, 0);
         n = start;
         do {
-            Classify(n);
+            if (Turn(n) <= 0.0) ++m_cellStart[CellOf(At(n)) + 1];
             n = m_ring[n].next;
         } while (n != start);
+        for (size_t c = 1; c < m_cellStart.size(); ++c) m_cellStart[c] += m_cellStart[c - 1];
+        m_cells.resize(m_cellStart.back());
+        std::vector<uint32_t> fill(m_cellStart.begin(), m_cellStart.end() - 1);
+        do {
+            if (Turn(n) <= 0.0) {
+                m_cells[fill[CellOf(At(n))]++] = {At(n), n};
+                m_state[n] = kListed;
+            }
+            n = m_ring[n].next;
+        } while (n != start);
+        m_gridReady = true;
     }
+
+    uint32_t CellOf(const PlanePoint& p) const { return Row(p.y) * m_across + Column(p.x); }
 
     uint32_t Column(double x) const
     {
-        const double c = std::fmax(0.0, (x - m_minX) * m_scaleX);
-        return static_cast<uint32_t>(std::fmin(c, static_cast<double>(m_across - 1)));
+        const double c = std::max(0.0, (x - m_minX) * m_scaleX);
+        return static_cast<uint32_t>(std::min(c, static_cast<double>(m_across - 1)));
     }
     uint32_t Row(double y) const
     {
-        const double r = std::fmax(0.0, (y - m_minY) * m_scaleY);
-        return static_cast<uint32_t>(std::fmin(r, static_cast<double>(m_down - 1)));
+        const double r = std::max(0.0, (y - m_minY) * m_scaleY);
+        return static_cast<uint32_t>(std::min(r, static_cast<double>(m_down - 1)));
     }
 
-    // Lists a non-convex vertex in its cell and takes a convex one out.
+    // Lists a non-convex vertex and takes a convex one out. Clipping ears
+    // only narrows the angles of the vertices left, so a vertex that turns
+    // non-convex later (by rounding) is rare; it goes to a short list of its
+    // own.
     void Classify(uint32_t n)
     {
         if (Turn(n) > 0.0) {
             Delist(n);
             return;
         }
-        Node& node = m_ring[n];
-        if (node.cell != kNone) return;
-        node.cell = Row(node.at.y) * m_across + Column(node.at.x);
-        node.cellPrev = kNone;
-        node.cellNext = m_heads[node.cell];
-        if (node.cellNext != kNone) m_ring[node.cellNext].cellPrev = n;
-        m_heads[node.cell] = n;
+        if (m_state[n] == kListed) return;
+        if (m_state[n] == kUnlisted) m_late.push_back(n);
+        m_state[n] = kListed;
     }
 
     void Delist(uint32_t n)
     {
-        Node& node = m_ring[n];
-        if (node.cell == kNone) return;
-        if (node.cellPrev != kNone)
-            m_ring[node.cellPrev].cellNext = node.cellNext;
-        else
-            m_heads[node.cell] = node.cellNext;
-        if (node.cellNext != kNone) m_ring[node.cellNext].cellPrev = node.cellPrev;
-        node.cell = node.cellPrev = node.cellNext = kNone;
+        if (m_gridReady && m_state[n] == kListed) m_state[n] = kGone;
+    }
+
+    // Whether the listed vertex n at p is in the way of the ear a, t, b.
+    bool Blocks(uint32_t n, const PlanePoint& p, uint32_t ia, uint32_t v, uint32_t ib, const PlanePoint& a,
+                const PlanePoint& t, const PlanePoint& b, bool withEdges) const
+    {
+        if (m_state[n] != kListed || n == ia || n == v || n == ib) return false;
+        if (Same(p, t)) return EntersAngle(n, a, t, b);
+        if (Same(p, a) || Same(p, b)) return false;
+        return InTriangle(a, t, b, p, withEdges);
     }
 
     // Whether another visit of the ring at v's point runs into the angle
@@ -609,27 +619,22 @@ private:
         const PlanePoint& t = At(v);
         const PlanePoint& b = At(ib);
         if (Cross(a, t, b) <= 0.0) return false;
-        const double minX = std::fmin(a.x, std::fmin(t.x, b.x));
-        const double maxX = std::fmax(a.x, std::fmax(t.x, b.x));
-        const double minY = std::fmin(a.y, std::fmin(t.y, b.y));
-        const double maxY = std::fmax(a.y, std::fmax(t.y, b.y));
+        const double minX = std::min(a.x, std::min(t.x, b.x));
+        const double maxX = std::max(a.x, std::max(t.x, b.x));
+        const double minY = std::min(a.y, std::min(t.y, b.y));
+        const double maxY = std::max(a.y, std::max(t.y, b.y));
         const uint32_t c0 = Column(minX), c1 = Column(maxX);
         const uint32_t r1 = Row(maxY);
         for (uint32_t r = Row(minY); r <= r1; ++r) {
-            for (uint32_t c = c0; c <= c1; ++c) {
-                for (uint32_t n = m_heads[r * m_across + c]; n != kNone; n = m_ring[n].cellNext) {
-                    const PlanePoint& p = At(n);
-                    if (p.x < minX || p.x > maxX || p.y < minY || p.y > maxY) continue;
-                    if (n == ia || n == v || n == ib) continue;
-                    if (Same(p, t)) {
-                        if (EntersAngle(n, a, t, b)) return false;
-                        continue;
-                    }
-                    if (Same(p, a) || Same(p, b)) continue;
-                    if (InTriangle(a, t, b, p, withEdges)) return false;
-                }
+            const uint32_t end = m_cellStart[r * m_across + c1 + 1];
+            for (uint32_t i = m_cellStart[r * m_across + c0]; i < end; ++i) {
+                const Listed& e = m_cells[i];
+                if (e.at.x < minX || e.at.x > maxX || e.at.y < minY || e.at.y > maxY) continue;
+                if (Blocks(e.node, e.at, ia, v, ib, a, t, b, withEdges)) return false;
             }
         }
+        for (const uint32_t n : m_late)
+            if (Blocks(n, At(n), ia, v, ib, a, t, b, withEdges)) return false;
         return true;
     }
 
@@ -653,7 +658,19 @@ private:
     double m_minY = 0.0;
     double m_scaleX = 0.0;
     double m_scaleY = 0.0;
-    std::vector<uint32_t> m_heads;
+    // Per node: not in the grid, listed, or in the grid but convex by now
+    // (or gone from the ring).
+    static constexpr uint8_t kUnlisted = 0;
+    static constexpr uint8_t kListed = 1;
+    static constexpr uint8_t kGone = 2;
+    struct Listed {
+        PlanePoint at;
+        uint32_t node;
+    };
+    std::vector<uint8_t> m_state;
+    std::vector<uint32_t> m_cellStart;  // per cell, its first entry in m_cells
+    std::vector<Listed> m_cells;
+    std::vector<uint32_t> m_late;  // listed after the grid was built
 };
 
 }  // namespace
