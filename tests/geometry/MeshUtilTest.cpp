@@ -17,6 +17,10 @@
 
 #include "zel/events/NumericConverterException.h"
 #include "zel/geometry/MeshUtil.h"
+// The ear clipper is internal to the library (not exported): built in here,
+// so that it is tried on its own on faces whose VTK triangles the library
+// would answer.
+#include "zel/geometry/EarClipTriangulator.cpp"
 
 namespace Zel {
 namespace {
@@ -397,7 +401,8 @@ void ExpectFaceCovered(const Face& face, const Placement& at,
     ExpectCover(points, Read(out), normal, area, 1e-9 * total);
 }
 
-TEST(MeshUtilTest, FacesOfCadAndRealWorldOutlinesAreCovered) {
+std::vector<std::pair<std::string, Face>> TableFaces()
+{
     const auto square = [](double x0, double y0, double x1, double y1) {
         return std::vector<Xy>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     };
@@ -460,14 +465,53 @@ TEST(MeshUtilTest, FacesOfCadAndRealWorldOutlinesAreCovered) {
         star.Loop({{m[0] - 0.1, m[1] - 0.1}, {m[0] - 0.1, m[1] + 0.1}, {m[0] + 0.1, m[1] + 0.1},
                    {m[0] + 0.1, m[1] - 0.1}});
     faces.emplace_back("star with four holes", star);
+    return faces;
+}
 
-    for (const auto& [what, face] : faces) {
+TEST(MeshUtilTest, FacesOfCadAndRealWorldOutlinesAreCovered) {
+    for (const auto& [what, face] : TableFaces()) {
         SCOPED_TRACE(what);
         for (const Placement& at : kPlacements) ExpectFaceCovered(face, at);
         // Wound the other way round, every loop.
         Face reversed = face;
         for (auto& loop : reversed.loops) std::reverse(loop.begin(), loop.end());
         ExpectFaceCovered(reversed, kPlacements[0], kOther);
+    }
+}
+
+TEST(MeshUtilTest, EarClipperAloneCoversEveryFace) {
+    for (const auto& [what, original] : TableFaces()) {
+        SCOPED_TRACE(what);
+        Face face = original;
+        for (int pass = 0; pass < 2; ++pass) {
+            // Its points are one per loop entry, as the library hands them over.
+            std::vector<internal::PlanePoint> points;
+            std::vector<internal::LoopRange> loops;
+            double area = 0.0, total = 0.0;
+            for (size_t l = 0; l < face.loops.size(); ++l) {
+                loops.push_back({static_cast<uint32_t>(points.size()), static_cast<uint32_t>(face.loops[l].size())});
+                for (const uint32_t i : face.loops[l]) points.push_back({face.points[i][0], face.points[i][1]});
+                const double a = std::fabs(LoopArea(face, face.loops[l]));
+                area += l == 0 ? a : -a;
+                total += a;
+            }
+            const double outerSign = LoopArea(face, face.loops[0]) > 0 ? 1.0 : -1.0;
+            std::vector<uint32_t> triangles;
+            ASSERT_TRUE(internal::EarClipTriangulate(points, loops, triangles));
+            ASSERT_EQ(triangles.size() % 3, 0u);
+            double sum = 0.0;
+            for (size_t t = 0; t < triangles.size(); t += 3) {
+                for (size_t k = 0; k < 3; ++k) ASSERT_LT(triangles[t + k], points.size());
+                const auto& a = points[triangles[t]];
+                const auto& b = points[triangles[t + 1]];
+                const auto& c = points[triangles[t + 2]];
+                const double along = outerSign * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+                EXPECT_GT(along, 0.0) << "triangle " << t / 3;
+                sum += along;
+            }
+            EXPECT_NEAR(sum, area, 1e-9 * total);
+            for (auto& loop : face.loops) std::reverse(loop.begin(), loop.end());
+        }
     }
 }
 
