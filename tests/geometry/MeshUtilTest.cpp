@@ -425,6 +425,15 @@ std::vector<std::pair<std::string, Face>> TableFaces()
     }
     faces.emplace_back("two holes touching at a vertex",
                        Face().Loop(square(0, 0, 10, 10)).Loop(square(2, 2, 5, 5)).Loop(square(5, 5, 8, 8)));
+    // Vertices of holes on edges of the outer loop and of each other, which
+    // tilting moves a rounding off the edge.
+    faces.emplace_back("holes touching edges",
+                       Face()
+                           .Loop(square(0, 0, 12, 12))
+                           .Loop({{0, 6}, {3, 3}, {6, 6}, {3, 9}})
+                           .Loop({{6, 6}, {9, 3}, {12, 6}, {9, 9}})
+                           .Loop({{6, 0}, {7, 2}, {5, 2}})
+                           .Loop({{6, 12}, {7, 10}, {5, 10}}));
     faces.emplace_back("three holes touching each other and the outer loop",
                        Face()
                            .Loop({{0, 0}, {12, 0}, {12, 6}, {12, 12}, {0, 12}, {0, 6}})

@@ -177,6 +177,7 @@ public:
             for (uint32_t b = from; b <= to; ++b) m_edges[edgeFill[b]++] = {n, ring[n].next};
             m_nodes[nodeFill[Band(ring.At(n).y)]++] = n;
         }
+        SplitTouchedEdges(count);
     }
 
     // Bridges the hole whose rightmost node is m to a node of the ring that
@@ -187,11 +188,15 @@ public:
         const PlanePoint at = m_ring.At(m);
         const Hit hit = CastRay(at);
         if (!hit.found) return false;
+        // m lies on the ring (within rounding): the hole goes in where it
+        // touches, not by a bridge along an edge.
+        const bool touching = hit.x <= at.x + m_touch;
+        if (touching && hit.vertex == kNone) return JoinOnEdge(m);
         const PlanePoint target = hit.vertex != kNone ? m_ring.At(hit.vertex) : Visible(at, hit);
         // The bridge leaves the ring towards m. Where the hole touches the ring
         // at m there is no bridge to follow: the hole itself must lie on the
         // ring's side there.
-        const PlanePoint toward = Same(target, at) ? IntoHole(m) : PlanePoint{at.x - target.x, at.y - target.y};
+        const PlanePoint toward = touching ? IntoHole(m) : PlanePoint{at.x - target.x, at.y - target.y};
         const uint32_t t = NodeAt(target, toward);
         if (t == kNone) return false;
         m_cut[m_ring[m].loop] = 1;
@@ -225,6 +230,59 @@ private:
     }
 
     bool Live(uint32_t n) const { return m_cut[m_ring[n].loop] != 0; }
+
+    // A vertex of one loop on an edge of another (a hole touching the outer
+    // loop or another hole along an edge) lies a rounding inside or outside
+    // the edge once the polygon is tilted. The edge gets a vertex of its own
+    // at the same point, so that the touch is one of two vertices, which
+    // the bridges and the ears treat exactly.
+    void SplitTouchedEdges(uint32_t count)
+    {
+        struct Split {
+            uint32_t edge;  // the edge's first node
+            double along;   // where on the edge, from 0 to 1
+            uint32_t vertex;
+        };
+        std::vector<Split> splits;
+        for (uint32_t n = 0; n < count; ++n) {
+            const PlanePoint& o = m_ring.At(n);
+            const uint32_t band = Band(o.y);
+            for (uint32_t i = m_edgeStart[band]; i < m_edgeStart[band + 1]; ++i) {
+                const Edge& e = m_edges[i];
+                if (m_ring[e.from].loop == m_ring[n].loop) continue;
+                const PlanePoint& p = m_ring.At(e.from);
+                const PlanePoint& q = m_ring.At(e.to);
+                const double dx = q.x - p.x, dy = q.y - p.y;
+                const double length2 = dx * dx + dy * dy;
+                if (length2 == 0.0) continue;
+                const double along = ((o.x - p.x) * dx + (o.y - p.y) * dy) / length2;
+                if (!(along > 0.0 && along < 1.0) || Same(o, p) || Same(o, q)) continue;
+                const double off = std::fabs(Cross(p, q, o)) / std::sqrt(length2);
+                if (off <= m_touch) splits.push_back({e.from, along, n});
+            }
+        }
+        if (splits.empty()) return;
+        // Along each edge in order. A vertex looks in one band, where an edge
+        // is listed once.
+        std::sort(splits.begin(), splits.end(), [](const Split& a, const Split& b) {
+            if (a.edge != b.edge) return a.edge < b.edge;
+            if (a.along != b.along) return a.along < b.along;
+            return a.vertex < b.vertex;
+        });
+        for (size_t i = 0; i < splits.size(); ++i) {
+            // Behind the vertices put on this edge before.
+            uint32_t u = splits[i].edge;
+            for (size_t j = i; j > 0 && splits[j - 1].edge == splits[i].edge; --j) u = m_ring[u].next;
+            const uint32_t c = m_ring.Copy(splits[i].vertex);
+            const uint32_t w = m_ring[u].next;
+            m_ring[c].loop = m_ring[u].loop;
+            m_ring[c].prev = u;
+            m_ring[c].next = w;
+            m_ring[u].next = c;
+            m_ring[w].prev = c;
+            m_copies.push_back(c);
+        }
+    }
 
     // The nearest crossing of the ray from at towards +x with an edge that
     // the ray meets from the polygon's side (an upward edge, the rings
@@ -295,7 +353,8 @@ private:
         const uint32_t last = Band(high);
         for (uint32_t i = m_nodeStart[Band(low)]; i < m_nodeStart[last + 1]; ++i)
             if (Live(m_nodes[i])) consider(m_nodes[i]);
-        for (const uint32_t n : m_copies) consider(n);
+        for (const uint32_t n : m_copies)
+            if (Live(n)) consider(n);
         return best;
     }
 
@@ -332,8 +391,45 @@ private:
         for (uint32_t i = m_nodeStart[band]; i < m_nodeStart[band + 1]; ++i)
             if (Live(m_nodes[i]) && consider(m_nodes[i])) return m_nodes[i];
         for (const uint32_t n : m_copies)
-            if (consider(n)) return n;
+            if (Live(n) && consider(n)) return n;
         return first;
+    }
+
+    // Joins m's ring into the ring's edge that m lies on, u-w, as u, m, ...
+    // around the hole ..., m', w. The edge is looked for along the whole
+    // ring: the edges that the bands list may have been split since.
+    bool JoinOnEdge(uint32_t m)
+    {
+        const PlanePoint at = m_ring.At(m);
+        uint32_t best = kNone;
+        double nearest = m_touch;
+        uint32_t u = 0;
+        do {
+            const uint32_t w = m_ring[u].next;
+            const PlanePoint& p = m_ring.At(u);
+            const PlanePoint& q = m_ring.At(w);
+            if (p.y < q.y && p.y <= at.y && at.y <= q.y) {
+                const double x = p.x + (at.y - p.y) / (q.y - p.y) * (q.x - p.x);
+                if (std::fabs(x - at.x) <= nearest) {
+                    nearest = std::fabs(x - at.x);
+                    best = u;
+                }
+            }
+            u = w;
+        } while (u != 0);
+        if (best == kNone) return false;
+        m_cut[m_ring[m].loop] = 1;
+        const uint32_t m2 = m_ring.Copy(m);
+        const uint32_t w = m_ring[best].next;
+        const uint32_t before = m_ring[m].prev;
+        m_ring[best].next = m;
+        m_ring[m].prev = best;
+        m_ring[before].next = m2;
+        m_ring[m2].prev = before;
+        m_ring[m2].next = w;
+        m_ring[w].prev = m2;
+        m_copies.push_back(m2);
+        return true;
     }
 
     // Joins m's ring into t's through the bridge t-m, travelled both ways:
@@ -372,7 +468,8 @@ private:
     std::vector<Edge> m_edges;
     std::vector<uint32_t> m_nodeStart;
     std::vector<uint32_t> m_nodes;
-    // The bridges and the nodes copied for them, few enough to scan.
+    // The bridges and the nodes copied for them or for touched edges, few
+    // enough to scan.
     std::vector<Edge> m_bridges;
     std::vector<uint32_t> m_copies;
 };

@@ -16,8 +16,10 @@
 //
 // It copes with what real outlines hold: collinear runs, repeated points
 // (consecutive entries with equal coordinates), holes that touch the outer
-// loop or each other at a vertex, and rings that touch themselves. Vertices
-// with equal coordinates count as one point wherever they meet an ear.
+// loop or each other at a vertex or with a vertex on an edge, and rings that
+// touch themselves. Vertices with equal coordinates count as one point
+// wherever they meet an ear; a vertex within a rounding (a ten-billionth of
+// the polygon's extent) of another loop's edge counts as on it.
 //
 // Holes must lie inside the outer loop and apart from each other; the result
 // is not checked here. Callers check that the triangles cover the polygon.

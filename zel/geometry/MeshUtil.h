@@ -33,7 +33,7 @@
 // clipper, and its triangles are taken when they pass the same check; VTK's
 // triangles are kept wherever they pass. The ear clipper copes with collinear
 // runs, repeated points, holes that touch the outer loop or each other at a
-// vertex and rings that touch themselves. Holes are expected inside the
+// vertex (or with a vertex on an edge) and rings that touch themselves. Holes are expected inside the
 // outer loop and apart from each other, as a polygon's holes are; a polygon
 // that neither covers is refused with false and nothing appended.
 //
