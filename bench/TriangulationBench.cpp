@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "zel/geometry/MeshUtil.h"
-// The ear clipper is internal to the library (not exported): built in here.
-#include "zel/geometry/EarClipTriangulator.cpp"
+// The ear clipper on its own, beside the whole call.
+#include "zel/geometry/EarClipTriangulator.h"
 
 namespace {
 

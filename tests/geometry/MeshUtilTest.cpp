@@ -17,10 +17,9 @@
 
 #include "zel/events/NumericConverterException.h"
 #include "zel/geometry/MeshUtil.h"
-// The ear clipper is internal to the library (not exported): built in here,
-// so that it is tried on its own on faces whose VTK triangles the library
+// The ear clipper on its own, also on faces whose VTK triangles the library
 // would answer.
-#include "zel/geometry/EarClipTriangulator.cpp"
+#include "zel/geometry/EarClipTriangulator.h"
 
 namespace Zel {
 namespace {

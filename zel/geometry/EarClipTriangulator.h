@@ -1,6 +1,7 @@
 // The library's own triangulator of planar polygons with holes, on which the
 // planar triangulation falls back where VTK's triangles do not cover a
-// polygon. Internal: not exported.
+// polygon. Internal to the library; exported only so that its tests and
+// benchmarks reach it.
 //
 //   std::vector<internal::PlanePoint> points = ...;              // one per loop entry
 //   std::vector<internal::LoopRange> loops = {{0, 64}, {64, 16}};  // outer loop first
@@ -28,6 +29,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "zel/core/Export.h"
+
 namespace Zel::internal {
 
 // A point in the polygon's plane.
@@ -48,7 +51,7 @@ struct LoopRange {
 // without area are left out. The loops must lie within points. False when
 // the outer loop has no area or the polygon could not be taken apart (a hole
 // outside the outer loop, crossing edges); what was appended then is partial.
-bool EarClipTriangulate(const std::vector<PlanePoint>& points, const std::vector<LoopRange>& loops,
+ZEL_API bool EarClipTriangulate(const std::vector<PlanePoint>& points, const std::vector<LoopRange>& loops,
                         std::vector<uint32_t>& triangles);
 
 }  // namespace Zel::internal
