@@ -1,13 +1,19 @@
 // Triangulation cost per polygon over CAD-like classes, beside a fan
 // triangulation of the same convex polygons (the least any triangulation of
-// them can cost), so that the ratio can be read on a noisy machine.
+// them can cost), so that the ratio can be read on a noisy machine. The ear
+// clipper that the triangulation falls back on runs alone beside the VTK
+// path on polygons that VTK covers, and on coastline-like outlines of 100 to
+// 10,000 vertices for its growth.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "zel/geometry/MeshUtil.h"
+// The ear clipper on its own, beside the whole call.
+#include "zel/geometry/EarClipTriangulator.h"
 
 namespace {
 
@@ -123,6 +129,117 @@ void BM_NonConvex(benchmark::State& s) { const Polygon p = NonConvex(static_cast
 void BM_Ell(benchmark::State& s) { static const Polygon p = Ell(); Triangulate(s, p); }
 void BM_Holed(benchmark::State& s) { const Polygon p = Holed(static_cast<int>(s.range(0))); Triangulate(s, p); }
 
+// A circular flange: 64 outer vertices, holes of 16 on the bolt circle.
+Polygon Flange(int holes)
+{
+    Polygon p;
+    AddLoop(p, RegularLoop(64, 100.0, 0.0, 0.0, true));
+    for (int h = 0; h < holes; ++h) {
+        const double a = h * 2 * M_PI / holes + 0.1;
+        AddLoop(p, RegularLoop(16, 6.0, 70 * std::cos(a), 70 * std::sin(a), false));
+    }
+    return p;
+}
+
+// A coastline-like outline of about n vertices: a ragged star-shaped outer
+// loop of 60 % of them and lakes of 40 vertices each on a grid inside.
+Polygon Coastline(int n, int lakes)
+{
+    std::mt19937 random(static_cast<unsigned>(n));
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const int outer = n - 40 * lakes;
+    std::vector<std::array<double, 2>> loop;
+    double r = 1000.0;
+    for (int i = 0; i < outer; ++i) {
+        const double a = (i + 0.8 * unit(random)) * 2 * M_PI / outer;
+        r = std::fmin(1200.0, std::fmax(850.0, r + 40.0 * (unit(random) - 0.5)));
+        loop.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    Polygon p;
+    AddLoop(p, loop);
+    const int side = static_cast<int>(std::ceil(std::sqrt(lakes)));
+    const double cell = 1100.0 / side;
+    for (int l = 0; l < lakes; ++l) {
+        const double cx = -550.0 + cell * (l % side + 0.5), cy = -550.0 + cell * (l / side + 0.5);
+        std::vector<std::array<double, 2>> lake;
+        for (int i = 0; i < 40; ++i) {
+            const double a = -(i + 0.5 * unit(random)) * 2 * M_PI / 40;
+            const double lr = cell * (0.2 + 0.15 * unit(random));
+            lake.push_back({cx + lr * std::cos(a), cy + lr * std::sin(a)});
+        }
+        AddLoop(p, lake);
+    }
+    return p;
+}
+
+// The polygon as the ear clipper gets it: its plane's points, one per loop
+// entry, and the loops over them.
+struct Flat {
+    std::vector<internal::PlanePoint> points;
+    std::vector<internal::LoopRange> loops;
+};
+
+Flat Flatten(const Polygon& p)
+{
+    Flat flat;
+    for (uint32_t i = 0; i < p.loops.Size(); ++i) {
+        const PolygonVertex& v = p.vertices[p.loops[i]];
+        flat.points.push_back({v.x, v.y});
+    }
+    uint32_t offset = 0;
+    for (uint32_t l = 0; l < p.sizes.Size(); ++l) {
+        flat.loops.push_back({offset, p.sizes[l]});
+        offset += p.sizes[l];
+    }
+    return flat;
+}
+
+// The ear clipper alone, without the projection and the checks around it.
+void EarClip(benchmark::State& state, const Polygon& p)
+{
+    const Flat flat = Flatten(p);
+    std::vector<uint32_t> triangles;
+    bool ok = false;
+    for (auto _ : state) {
+        triangles.clear();
+        ok = internal::EarClipTriangulate(flat.points, flat.loops, triangles);
+        benchmark::DoNotOptimize(ok);
+    }
+    state.counters["triangles"] = triangles.size() / 3.0;
+    state.counters["refused"] = ok ? 0.0 : 1.0;
+    state.SetComplexityN(static_cast<int64_t>(flat.points.size()));
+}
+
+// Polygons that VTK covers, so that TriangulatePolygon answers VTK's
+// triangles: the VTK path beside the ear clipper on the same polygon.
+Polygon Covered(int which)
+{
+    switch (which) {
+    case 0: return Flange(0);
+    case 1: return Flange(1);
+    case 2: return Flange(2);
+    case 3: return NonConvex(32);
+    default: return Ell();
+    }
+}
+void BM_VtkPathCovered(benchmark::State& s) { const Polygon p = Covered(static_cast<int>(s.range(0))); Triangulate(s, p); }
+void BM_EarClipCovered(benchmark::State& s) { const Polygon p = Covered(static_cast<int>(s.range(0))); EarClip(s, p); }
+
+// Through the public call: VTK's triangles fail the cover check on these,
+// and the ear clipper's are answered.
+void BM_Flange(benchmark::State& s) { const Polygon p = Flange(static_cast<int>(s.range(0))); Triangulate(s, p); }
+void BM_Coastline(benchmark::State& s)
+{
+    const Polygon p = Coastline(static_cast<int>(s.range(0)), static_cast<int>(s.range(1)));
+    Triangulate(s, p);
+}
+void BM_EarClipFlange(benchmark::State& s) { const Polygon p = Flange(static_cast<int>(s.range(0))); EarClip(s, p); }
+void BM_EarClipCoastline(benchmark::State& s)
+{
+    const Polygon p = Coastline(static_cast<int>(s.range(0)), static_cast<int>(s.range(1)));
+    EarClip(s, p);
+}
+
 BENCHMARK(BM_Triangle);
 BENCHMARK(BM_FanTriangle);
 BENCHMARK(BM_Quad);
@@ -132,5 +249,16 @@ BENCHMARK(BM_FanConvex)->Arg(5)->Arg(8)->Arg(16)->Arg(32);
 BENCHMARK(BM_Ell);
 BENCHMARK(BM_NonConvex)->Arg(12)->Arg(20)->Arg(32);
 BENCHMARK(BM_Holed)->Arg(1)->Arg(2)->Arg(3)->Arg(4);
+BENCHMARK(BM_VtkPathCovered)->DenseRange(0, 4);
+BENCHMARK(BM_EarClipCovered)->DenseRange(0, 4);
+BENCHMARK(BM_Flange)->Arg(4)->Arg(8)->Arg(16);
+BENCHMARK(BM_EarClipFlange)->Arg(4)->Arg(8)->Arg(16);
+BENCHMARK(BM_Coastline)->Args({1000, 10})->Args({10000, 100})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EarClipCoastline)
+    ->Args({100, 1})
+    ->Args({1000, 10})
+    ->Args({10000, 100})
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oNLogN);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Fuzzes the planar triangulation with arbitrary vertex, loop-index and
-// loop-size lists: it never crashes, and whatever it appends is whole
-// triangles of indices that name vertices.
+// loop-size lists: it never crashes or hangs, and whatever it appends is
+// whole triangles of indices that name vertices. Seeds with several holes
+// (four_holes_*, touching_holes) take the ear clipper's path, where VTK's
+// triangles do not cover the polygon.
 //
 // Input layout: byte 0 the vertex count (mod 40), byte 1 the index count
 // (mod 64), byte 2 the loop count (mod 6); then per vertex three coordinates,

@@ -118,11 +118,15 @@ TEST(ArcDataTest, AnglesRunFromStartThroughMidToEnd) {
       {"half turn", {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, 1, kPi / 2, kPi},
       {"three quarters the other way", {1, 0, 0}, {0, -1, 0}, {0, 1, 0}, -1, kPi / 2, 3 * kPi / 2},
       {"quarter", {1, 0, 0}, {std::sqrt(0.5), std::sqrt(0.5), 0}, {0, 1, 0}, 1, kPi / 4, kPi / 2},
-      // The mid point past the half turn: its angle is not wrapped to a
-      // negative one below the start's.
-      {"mid past half", {1, 0, 0}, {-std::sqrt(0.5), -std::sqrt(0.5), 0}, {0, -1, 0}, 1, 5 * kPi / 4,
+      // Arcs of more than half a turn whose mid point lies past the half
+      // turn: the mid angle is atan2's, negative, while the end angle is
+      // shifted into [0, 2 pi).
+      {"mid past half", {1, 0, 0}, {-std::sqrt(0.5), -std::sqrt(0.5), 0}, {0, -1, 0}, 1, -3 * kPi / 4,
        3 * kPi / 2},
-      {"nearly full", {1, 0, 0}, {-1, 0, 0}, {std::cos(-0.1), std::sin(-0.1), 0}, 1, kPi, 2 * kPi - 0.1},
+      {"nearly full", {1, 0, 0}, {std::cos(4.0), std::sin(4.0), 0}, {std::cos(-0.1), std::sin(-0.1), 0}, 1,
+       4.0 - 2 * kPi, 2 * kPi - 0.1},
+      {"nearly full, the other way", {1, 0, 0}, {std::cos(-4.0), std::sin(-4.0), 0},
+       {std::cos(0.1), std::sin(0.1), 0}, -1, 4.0 - 2 * kPi, 2 * kPi - 0.1},
   };
   for (const ArcCase& c : cases) {
     SCOPED_TRACE(c.what);

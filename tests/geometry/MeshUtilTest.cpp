@@ -1,6 +1,7 @@
 // Planar triangulation: the split of quads, the triangulators' cases, winding,
-// large coordinates, rejected input, a property check on random polygons and
-// the orientation query.
+// large coordinates, rejected input, a table of CAD and real-world faces, a
+// property check on random polygons with many holes and the orientation
+// query.
 #include <gtest/gtest.h>
 #include <dlfcn.h>
 
@@ -10,10 +11,15 @@
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "zel/events/NumericConverterException.h"
 #include "zel/geometry/MeshUtil.h"
+// The ear clipper on its own, also on faces whose VTK triangles the library
+// would answer.
+#include "zel/geometry/EarClipTriangulator.h"
 
 namespace Zel {
 namespace {
@@ -78,17 +84,6 @@ Xyz Cross(const Xyz& a, const Xyz& b)
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 double Dot(const Xyz& a, const Xyz& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-// The Newell normal of a loop: twice its vector area.
-Xyz LoopNormal(const std::vector<Xyz>& points, const std::vector<uint32_t>& loop)
-{
-    Xyz n{0, 0, 0};
-    for (size_t i = 0; i < loop.size(); ++i) {
-        const Xyz c = Cross(points[loop[i]], points[loop[(i + 1) % loop.size()]]);
-        for (int k = 0; k < 3; ++k) n[k] += c[k];
-    }
-    return n;
-}
 
 // Every index in range, every triangle facing like the outer loop's normal,
 // and the triangles' areas adding up to the given area.
@@ -262,132 +257,319 @@ TEST(MeshUtilTest, LoopSizeBeyondIntThrows) {
     EXPECT_TRUE(out.IsEmpty());
 }
 
-// Polygons with four square holes that the contour triangulator of VTK 9.1
-// covers wrongly (a hole filled, or part of the polygon left out, while it
-// reports success): the call refuses them and leaves the list alone. Each
-// hole is given by its centre and half-width, wound against the outer loop.
-TEST(MeshUtilTest, RefusesATriangulationThatDoesNotCoverThePolygon) {
-    using Xy = std::array<double, 2>;
-    const struct {
-        const char* what;
-        std::vector<Xy> outer;
-        std::vector<Xy> holeCentres;
-        double halfWidth;
-    } cases[] = {
-        {"aligned square", {{0, 0}, {40, 0}, {40, 40}, {0, 40}}, {{10, 10}, {30, 10}, {10, 30}, {30, 30}}, 3},
-        {"star 1",
-         {{1.04, 1.11}, {-0.42, 1.2}, {-1.51, 0.23}, {-1.88, -0.34}, {-0.82, -0.71}, {-0.01, -1.62},
-          {0.12, -1.9}, {0.53, -1.86}, {0.65, -1.15}, {1.08, -0.91}, {1.22, -0.04}},
-         {{-0.3, -0.31}, {0.29, -0.31}, {-0.29, 0.32}, {0.29, 0.3}},
-         0.1},
-        {"star 2",
-         {{1.27, 0.37}, {1.52, 1.09}, {0.05, 1.77}, {-0.67, 1.63}, {-1.44, 1.03}, {-1.8, 0.39},
-          {-1.64, -0.11}, {-1.73, -0.54}, {-0.09, -1.2}, {0.34, -0.96}, {1.92, -0.23}},
-         {{-0.28, -0.3}, {0.3, -0.32}, {-0.32, 0.28}, {0.3, 0.31}},
-         0.1},
-        {"star 3",
-         {{1.09, 1.31}, {0.8, 1.27}, {0.3, 1.68}, {-0.96, 1.01}, {-1.32, 0.06}, {-0.09, -1.22},
-          {1.57, -1.07}, {1.58, -0.34}},
-         {{-0.28, -0.29}, {0.31, -0.32}, {-0.3, 0.32}, {0.31, 0.3}},
-         0.1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<Xyz> points;
-        std::vector<uint32_t> sizes = {static_cast<uint32_t>(c.outer.size())};
-        for (const Xy& p : c.outer) points.push_back({p[0], p[1], 0});
-        for (const Xy& m : c.holeCentres) {
-            const double s = c.halfWidth;
-            for (const Xy& p : {Xy{m[0] - s, m[1] - s}, Xy{m[0] - s, m[1] + s}, Xy{m[0] + s, m[1] + s},
-                                Xy{m[0] + s, m[1] - s}})
-                points.push_back({p[0], p[1], 0});
-            sizes.push_back(4);
+// Faces as plug-ins meet them, built in a plane and then placed in space:
+// loops of indices into one point list, so that loops can share a vertex.
+using Xy = std::array<double, 2>;
+
+struct Face {
+    std::vector<Xy> points;
+    std::vector<std::vector<uint32_t>> loops;  // outer first
+
+    // Appends the points as a new loop.
+    Face& Loop(const std::vector<Xy>& loop)
+    {
+        std::vector<uint32_t> entries;
+        for (const Xy& p : loop) {
+            entries.push_back(static_cast<uint32_t>(points.size()));
+            points.push_back(p);
         }
-        EXPECT_TRUE(Rejected(points, Sequence(static_cast<uint32_t>(points.size())), sizes));
-        // The outer loop alone is triangulated.
-        ExpectCover(points, Triangulate(points, Sequence(sizes[0]), {sizes[0]}), {0, 0, 1},
-                    std::fabs(SignedArea2(c.outer)) / 2, 1e-9);
+        loops.push_back(entries);
+        return *this;
+    }
+};
+
+double LoopArea(const Face& face, const std::vector<uint32_t>& loop)
+{
+    std::vector<Xy> run;
+    for (const uint32_t i : loop) run.push_back(face.points[i]);
+    return SignedArea2(run) / 2;
+}
+
+std::vector<Xy> Circle(int n, double r, Xy centre, bool ccw)
+{
+    std::vector<Xy> loop;
+    for (int i = 0; i < n; ++i) {
+        const double a = (ccw ? i : -i) * 2 * M_PI / n;
+        loop.push_back({centre[0] + r * std::cos(a), centre[1] + r * std::sin(a)});
+    }
+    return loop;
+}
+
+// A circular flange: 64 outer vertices, holes of 16 on the bolt circle.
+Face Flange(int holes)
+{
+    Face face;
+    face.Loop(Circle(64, 100, {0, 0}, true));
+    for (int h = 0; h < holes; ++h) {
+        const double a = h * 2 * M_PI / holes + 0.1;
+        face.Loop(Circle(16, 6, {70 * std::cos(a), 70 * std::sin(a)}, false));
+    }
+    return face;
+}
+
+// The points of a straight run from a to b in steps, b left out.
+std::vector<Xy> Straight(Xy a, Xy b, int steps)
+{
+    std::vector<Xy> run;
+    for (int i = 0; i < steps; ++i)
+        run.push_back({a[0] + (b[0] - a[0]) * i / steps, a[1] + (b[1] - a[1]) * i / steps});
+    return run;
+}
+
+std::vector<Xy> Joined(std::initializer_list<std::vector<Xy>> runs)
+{
+    std::vector<Xy> loop;
+    for (const auto& run : runs) loop.insert(loop.end(), run.begin(), run.end());
+    return loop;
+}
+
+Face Comb(int teeth)
+{
+    std::vector<Xy> loop = {{0, 0}};
+    for (int t = 0; t < teeth; ++t)
+        for (const Xy& p : {Xy{2.0 * t + 1, 0}, Xy{2.0 * t + 1, 5}, Xy{2.0 * t + 2, 5}, Xy{2.0 * t + 2, 0}})
+            loop.push_back(p);
+    loop.push_back({2.0 * teeth + 1, 0});
+    loop.push_back({2.0 * teeth + 1, -2});
+    loop.push_back({0, -2});
+    return Face().Loop(loop);
+}
+
+// A band wound three times about the origin.
+Face Spiral()
+{
+    std::vector<Xy> outer, inner;
+    const int steps = 120;
+    for (int i = 0; i <= steps; ++i) {
+        const double a = i * 6 * M_PI / steps;
+        const double r = 2 + a;
+        outer.push_back({(r + 2) * std::cos(a), (r + 2) * std::sin(a)});
+        inner.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    outer.insert(outer.end(), inner.rbegin(), inner.rend());
+    return Face().Loop(outer);
+}
+
+// The plane a face is placed in: an origin and two orthonormal axes.
+struct Placement {
+    const char* what;
+    Xyz origin, u, v;
+};
+
+const Placement kPlacements[] = {
+    {"flat", {0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+    // A general plane far from the origin: (2, 3, 6) / 7 and (3, -6, 2) / 7
+    // are orthonormal.
+    {"tilted and far", {3.1e6, -4.7e6, 2.3e6}, {2.0 / 7, 3.0 / 7, 6.0 / 7}, {3.0 / 7, -6.0 / 7, 2.0 / 7}},
+};
+
+std::vector<Xyz> Place(const std::vector<Xy>& points, const Placement& at)
+{
+    std::vector<Xyz> placed;
+    for (const Xy& p : points) {
+        Xyz q;
+        for (int k = 0; k < 3; ++k) q[k] = at.origin[k] + p[0] * at.u[k] + p[1] * at.v[k];
+        placed.push_back(q);
+    }
+    return placed;
+}
+
+// Triangulates the placed face: true, every index in range, every triangle
+// facing like the outer loop, and the areas adding up to the outer loop's
+// minus the holes' within a billionth of all loops' areas.
+void ExpectFaceCovered(const Face& face, const Placement& at,
+                       IPolygonMesh::PolygonMeshOrientationEnum orientation = kUnspecified)
+{
+    SCOPED_TRACE(at.what);
+    std::vector<uint32_t> entries, sizes;
+    double area = 0.0, total = 0.0;
+    for (size_t l = 0; l < face.loops.size(); ++l) {
+        entries.insert(entries.end(), face.loops[l].begin(), face.loops[l].end());
+        sizes.push_back(static_cast<uint32_t>(face.loops[l].size()));
+        const double a = std::fabs(LoopArea(face, face.loops[l]));
+        area += l == 0 ? a : -a;
+        total += a;
+    }
+    const std::vector<Xyz> points = Place(face.points, at);
+    VertexIndexSet out;
+    ASSERT_TRUE(MeshUtil::TriangulatePolygon(Vertices(points), Indices(entries), Indices(sizes),
+                                             orientation, out));
+    Xyz normal = Cross(at.u, at.v);
+    if (LoopArea(face, face.loops[0]) < 0)
+        for (double& c : normal) c = -c;
+    ExpectCover(points, Read(out), normal, area, 1e-9 * total);
+}
+
+std::vector<std::pair<std::string, Face>> TableFaces()
+{
+    const auto square = [](double x0, double y0, double x1, double y1) {
+        return std::vector<Xy>{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    };
+    std::vector<std::pair<std::string, Face>> faces;
+    for (int holes = 0; holes <= 16; ++holes) faces.emplace_back("flange " + std::to_string(holes), Flange(holes));
+
+    // A hole touching the outer loop at one vertex: a vertex of both loops,
+    // or two vertices at the same place. At (10, 10) the hole's rightmost
+    // vertex touches; at (0, 5), on a straight run of the outer loop, its
+    // leftmost.
+    {
+        Face shared = Face().Loop(square(0, 0, 10, 10));
+        shared.points.insert(shared.points.end(), {{6, 8}, {8, 6}});
+        shared.loops.push_back({2, 4, 5});
+        faces.emplace_back("hole sharing a corner vertex", shared);
+        faces.emplace_back("hole touching a corner",
+                           Face().Loop(square(0, 0, 10, 10)).Loop({{10, 10}, {6, 8}, {8, 6}}));
+        faces.emplace_back("hole touching a vertex on a side",
+                           Face().Loop({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 5}}).Loop({{0, 5}, {4, 6}, {4, 4}}));
+    }
+    faces.emplace_back("two holes touching at a vertex",
+                       Face().Loop(square(0, 0, 10, 10)).Loop(square(2, 2, 5, 5)).Loop(square(5, 5, 8, 8)));
+    // Vertices of holes on edges of the outer loop and of each other, which
+    // tilting moves a rounding off the edge.
+    faces.emplace_back("holes touching edges",
+                       Face()
+                           .Loop(square(0, 0, 12, 12))
+                           .Loop({{0, 6}, {3, 3}, {6, 6}, {3, 9}})
+                           .Loop({{6, 6}, {9, 3}, {12, 6}, {9, 9}})
+                           .Loop({{6, 0}, {7, 2}, {5, 2}})
+                           .Loop({{6, 12}, {7, 10}, {5, 10}}));
+    faces.emplace_back("three holes touching each other and the outer loop",
+                       Face()
+                           .Loop({{0, 0}, {12, 0}, {12, 6}, {12, 12}, {0, 12}, {0, 6}})
+                           .Loop({{0, 6}, {3, 3}, {6, 6}, {3, 9}})
+                           .Loop({{6, 6}, {9, 3}, {12, 6}, {9, 9}})
+                           .Loop({{6, 6}, {7, 11}, {5, 11}}));
+    faces.emplace_back("collinear runs on the outer loop and a hole",
+                       Face()
+                           .Loop(Joined({Straight({0, 0}, {10, 0}, 10), Straight({10, 0}, {10, 10}, 7),
+                                         Straight({10, 10}, {0, 10}, 13), Straight({0, 10}, {0, 0}, 5)}))
+                           .Loop(Joined({Straight({3, 3}, {3, 7}, 8), Straight({3, 7}, {7, 7}, 8), Straight({7, 7}, {7, 3}, 3),
+                                         Straight({7, 3}, {3, 3}, 8)})));
+    faces.emplace_back("repeated consecutive points",
+                       Face()
+                           .Loop({{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}})
+                           .Loop({{2, 2}, {2, 8}, {2, 8}, {2, 8}, {8, 8}, {8, 2}})
+                           .Loop({{9, 9}, {9, 9.5}, {9.5, 9.5}, {9, 9}}));
+    faces.emplace_back("comb", Comb(25));
+    faces.emplace_back("spiral", Spiral());
+    faces.emplace_back("L with a hole",
+                       Face().Loop({{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}}).Loop(square(2, 2, 8, 8)));
+    // A ring that touches itself: a pocket reached through one point, and
+    // two lobes meeting at one.
+    faces.emplace_back("self-tangent pocket",
+                       Face().Loop({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 5}, {4, 7}, {4, 3}, {0, 5}}));
+    faces.emplace_back("self-tangent lobes", Face().Loop({{0, 0}, {2, 1}, {4, 0}, {4, 2}, {2, 1}, {0, 2}}));
+
+    // Holes that VTK 9.1's contour triangulator fills or loses while
+    // reporting success.
+    Face grid = Face().Loop(square(0, 0, 40, 40));
+    for (const Xy& m : {Xy{10, 10}, Xy{30, 10}, Xy{10, 30}, Xy{30, 30}})
+        grid.Loop({{m[0] - 3, m[1] - 3}, {m[0] - 3, m[1] + 3}, {m[0] + 3, m[1] + 3}, {m[0] + 3, m[1] - 3}});
+    faces.emplace_back("four aligned square holes", grid);
+    Face star = Face().Loop({{1.04, 1.11}, {-0.42, 1.2}, {-1.51, 0.23}, {-1.88, -0.34}, {-0.82, -0.71},
+                             {-0.01, -1.62}, {0.12, -1.9}, {0.53, -1.86}, {0.65, -1.15}, {1.08, -0.91},
+                             {1.22, -0.04}});
+    for (const Xy& m : {Xy{-0.3, -0.31}, Xy{0.29, -0.31}, Xy{-0.29, 0.32}, Xy{0.29, 0.3}})
+        star.Loop({{m[0] - 0.1, m[1] - 0.1}, {m[0] - 0.1, m[1] + 0.1}, {m[0] + 0.1, m[1] + 0.1},
+                   {m[0] + 0.1, m[1] - 0.1}});
+    faces.emplace_back("star with four holes", star);
+    return faces;
+}
+
+TEST(MeshUtilTest, FacesOfCadAndRealWorldOutlinesAreCovered) {
+    for (const auto& [what, face] : TableFaces()) {
+        SCOPED_TRACE(what);
+        for (const Placement& at : kPlacements) ExpectFaceCovered(face, at);
+        // Wound the other way round, every loop.
+        Face reversed = face;
+        for (auto& loop : reversed.loops) std::reverse(loop.begin(), loop.end());
+        ExpectFaceCovered(reversed, kPlacements[0], kOther);
     }
 }
 
-// Star-shaped loops around the origin with square holes inside their kernel,
-// tilted into a random plane and moved. With four holes the contour
-// triangulator sometimes fills or loses one and the call refuses the result;
-// whatever is answered true is covered.
-TEST(MeshUtilTest, RandomPolygonsAreCoveredByTrianglesWoundLikeTheirOuterLoop) {
-    std::mt19937 random(20240611);
+TEST(MeshUtilTest, EarClipperAloneCoversEveryFace) {
+    for (const auto& [what, original] : TableFaces()) {
+        SCOPED_TRACE(what);
+        Face face = original;
+        for (int pass = 0; pass < 2; ++pass) {
+            // Its points are one per loop entry, as the library hands them over.
+            std::vector<internal::PlanePoint> points;
+            std::vector<internal::LoopRange> loops;
+            double area = 0.0, total = 0.0;
+            for (size_t l = 0; l < face.loops.size(); ++l) {
+                loops.push_back({static_cast<uint32_t>(points.size()), static_cast<uint32_t>(face.loops[l].size())});
+                for (const uint32_t i : face.loops[l]) points.push_back({face.points[i][0], face.points[i][1]});
+                const double a = std::fabs(LoopArea(face, face.loops[l]));
+                area += l == 0 ? a : -a;
+                total += a;
+            }
+            const double outerSign = LoopArea(face, face.loops[0]) > 0 ? 1.0 : -1.0;
+            std::vector<uint32_t> triangles;
+            ASSERT_TRUE(internal::EarClipTriangulate(points, loops, triangles));
+            ASSERT_EQ(triangles.size() % 3, 0u);
+            double sum = 0.0;
+            for (size_t t = 0; t < triangles.size(); t += 3) {
+                for (size_t k = 0; k < 3; ++k) ASSERT_LT(triangles[t + k], points.size());
+                const auto& a = points[triangles[t]];
+                const auto& b = points[triangles[t + 1]];
+                const auto& c = points[triangles[t + 2]];
+                const double along = outerSign * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
+                EXPECT_GT(along, 0.0) << "triangle " << t / 3;
+                sum += along;
+            }
+            EXPECT_NEAR(sum, area, 1e-9 * total);
+            for (auto& loop : face.loops) std::reverse(loop.begin(), loop.end());
+        }
+    }
+}
+
+// Star-shaped outer loops with up to 20 star-shaped holes, each in a cell of
+// its own inside the outer loop's kernel, placed in random planes: every one
+// is triangulated and covered.
+TEST(MeshUtilTest, RandomPolygonsWithManyHolesAreCovered) {
+    std::mt19937 random(20261227);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    int tried = 0;
-    int accepted = 0;
-    for (int trial = 0; trial < 2000; ++trial) {
-        SCOPED_TRACE(trial);
-        const uint32_t n = 3 + random() % 30;
+    const auto star = [&](int n, double r0, double r1, Xy centre, bool ccw) {
         std::vector<double> angles(n);
         for (double& a : angles) a = unit(random) * 2 * M_PI;
         std::sort(angles.begin(), angles.end());
-        const uint32_t holes = n >= 8 ? random() % 5 : 0;  // up to four
-        // Gaps below a half turn keep the origin inside; below a quarter turn
-        // every edge stays more than 0.7 from it, clear of the holes.
-        const double widest = holes > 0 ? M_PI / 2 : M_PI * 0.9;
-        bool starShaped = true;
-        for (uint32_t i = 0; i < n; ++i) {
-            const double gap = i + 1 < n ? angles[i + 1] - angles[i] : angles[0] + 2 * M_PI - angles[i];
-            starShaped = starShaped && gap > 1e-3 && gap < widest;
+        // Spread out, so that no gap reaches a third of a turn.
+        for (int i = 0; i < n; ++i) angles[i] = 0.5 * angles[i] + M_PI * i / n;
+        std::vector<Xy> loop;
+        for (int i = 0; i < n; ++i) {
+            const double a = angles[ccw ? i : n - 1 - i];
+            const double r = r0 + (r1 - r0) * unit(random);
+            loop.push_back({centre[0] + r * std::cos(a), centre[1] + r * std::sin(a)});
         }
-        if (!starShaped) continue;
-        ++tried;
-        const bool clockwise = random() % 2;
-        std::vector<std::array<double, 2>> flat;
-        for (uint32_t i = 0; i < n; ++i) {
-            const double a = angles[clockwise ? n - 1 - i : i];
-            const double r = 1.0 + unit(random);
-            flat.push_back({r * std::cos(a), r * std::sin(a)});
+        return loop;
+    };
+    for (int trial = 0; trial < 400; ++trial) {
+        SCOPED_TRACE(trial);
+        const bool ccw = random() % 2;
+        // Every outer vertex lies 10 to 15 from the origin with gaps below a
+        // third of a turn, so the disc of radius 8.6 is inside.
+        Face face = Face().Loop(star(8 + random() % 50, 10, 15, {0, 0}, ccw));
+        // Holes in distinct cells of a 5 x 5 grid over [-6, 6]^2.
+        std::vector<int> cells(25);
+        for (int c = 0; c < 25; ++c) cells[c] = c;
+        std::shuffle(cells.begin(), cells.end(), random);
+        const int holes = random() % 21;
+        for (int h = 0; h < holes; ++h) {
+            const Xy centre = {-6 + 2.4 * (cells[h] % 5 + 0.5), -6 + 2.4 * (cells[h] / 5 + 0.5)};
+            face.Loop(star(3 + random() % 14, 0.3, 1.1, centre, random() % 2));
         }
-        std::vector<uint32_t> sizes = {n};
-        double holeArea = 0.0;
-        for (uint32_t h = 0; h < holes; ++h) {
-            const double cx = ((h % 2) ? 0.3 : -0.3) + 0.05 * (unit(random) - 0.5), cy = ((h / 2) ? 0.3 : -0.3) + 0.05 * (unit(random) - 0.5), s = 0.1;
-            const std::array<double, 2> q[4] = {{cx - s, cy - s}, {cx + s, cy - s}, {cx + s, cy + s},
-                                                {cx - s, cy + s}};
-            for (int k = 0; k < 4; ++k) flat.push_back(q[clockwise ? k : 3 - k]);
-            sizes.push_back(4);
-            holeArea += 4 * s * s;
-        }
-        double outerArea = 0.0;
-        for (uint32_t i = 0; i < n; ++i)
-            outerArea += flat[i][0] * flat[(i + 1) % n][1] - flat[(i + 1) % n][0] * flat[i][1];
-        outerArea = std::fabs(outerArea) / 2;
-
-        // A random orthonormal frame and offset.
-        const Xyz axis0 = {unit(random) - 0.5, unit(random) - 0.5, unit(random) - 0.5};
-        Xyz e1 = axis0, e2;
-        double l = std::sqrt(Dot(e1, e1));
-        for (double& c : e1) c /= l;
-        e2 = Cross(e1, {0.3, 0.8, -0.5});
-        l = std::sqrt(Dot(e2, e2));
-        for (double& c : e2) c /= l;
-        const Xyz offset = {unit(random) * 100, unit(random) * 100, unit(random) * 100};
-        std::vector<Xyz> points;
-        for (const auto& p : flat)
-            points.push_back({offset[0] + p[0] * e1[0] + p[1] * e2[0],
-                              offset[1] + p[0] * e1[1] + p[1] * e2[1],
-                              offset[2] + p[0] * e1[2] + p[1] * e2[2]});
-
-        const std::vector<uint32_t> loops = Sequence(static_cast<uint32_t>(points.size()));
-        VertexIndexSet out;
-        out.Append(99);
-        if (!MeshUtil::TriangulatePolygon(Vertices(points), Indices(loops), Indices(sizes),
-                                          trial % 2 ? kOther : kUnspecified, out)) {
-            EXPECT_EQ(Read(out), Triples{99});
-            continue;
-        }
-        ++accepted;
-        Triples triangles = Read(out);
-        triangles.erase(triangles.begin());
-        ExpectCover(points, triangles, LoopNormal(points, Sequence(n)), outerArea - holeArea, 1e-7);
+        // A random plane: two orthonormal axes from a random rotation.
+        Xyz u = {unit(random) - 0.5, unit(random) - 0.5, unit(random) - 0.5};
+        double l = std::sqrt(Dot(u, u));
+        for (double& c : u) c /= l;
+        Xyz v = Cross(u, {unit(random) - 0.5, unit(random) - 0.5, unit(random) - 0.5});
+        l = std::sqrt(Dot(v, v));
+        for (double& c : v) c /= l;
+        const double far = trial % 3 == 0 ? 1e7 : 100;
+        const Placement at{"random plane", {far * unit(random), far * unit(random), far * unit(random)}, u, v};
+        ExpectFaceCovered(face, at, trial % 2 ? kOther : kUnspecified);
+        if (HasFatalFailure()) return;
     }
-    EXPECT_GT(tried, 300);
-    EXPECT_GT(accepted, 300);
 }
 
 TEST(MeshUtilTest, WarningDisplayIsRestored) {

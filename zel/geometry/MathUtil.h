@@ -86,10 +86,12 @@ class ZEL_API MathUtil {
   // The arc from start through mid to end, as a center, a normal (the
   // right-hand normal of the three points, about which the arc turns), a
   // reference direction from the center to start (its length is the radius)
-  // and the angles of the three points about the normal from it: startAngle
-  // 0, then 0 < midAngle < endAngle < 2 pi. False, with the outputs left as
-  // they were, when two points coincide within 1e-10 or the three are
-  // collinear.
+  // and the angles of the three points about the normal from it. startAngle
+  // is 0; endAngle is in [0, 2 pi), the arc's sweep; midAngle is as atan2
+  // gives it, in [-pi, pi], not shifted: on an arc of more than half a turn
+  // a mid point past the half turn has a negative angle (endAngle - 2 pi <
+  // midAngle < 0). False, with the outputs left as they were, when two points
+  // coincide within 1e-10 or the three are collinear.
   static bool ToGeometricArcData(const Position& start, const Position& mid, const Position& end,
                                  Position& center, UnitVector& normal, Vector& refDir, double& startAngle,
                                  double& midAngle, double& endAngle);

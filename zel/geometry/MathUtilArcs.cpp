@@ -85,9 +85,11 @@ bool MathUtil::ToGeometricArcData(const Position& start, const Position& mid, co
   double radius = 0.0;
   if (!Circle3Point(start, mid, end, c, n, radius)) return false;
   const Vector r = start - c;
-  // The arc turns about n from start through mid to end, so both angles lie
-  // in (0, 2 pi) and mid's below end's.
-  const double m = ZeroToTwoPi(AngleAbout(mid, c, n, r));
+  // The arc turns about n from start through mid to end. The end angle is
+  // taken in [0, 2 pi), so that it is the arc's sweep; the mid angle is left
+  // as atan2 gives it, in [-pi, pi], which callers read as such: on an arc
+  // of more than half a turn it may be negative.
+  const double m = AngleAbout(mid, c, n, r);
   const double e = ZeroToTwoPi(AngleAbout(end, c, n, r));
   center = c;
   normal = n;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "zel/core/NumericConverter.h"
+#include "zel/geometry/EarClipTriangulator.h"
 #include "zel/geometry/MathUtil.h"
 #include "zel/geometry/MeshVertices.h"
 #include "zel/geometry/UnitVector.h"
@@ -36,16 +37,9 @@ constexpr double kDelaunayTolerance = 1e-10;
 // triangulators compare overflow, and their loops need not end.
 constexpr double kLargestCoordinate = 1e150;
 
-struct Point2 {
-    double x;
-    double y;
-};
-
+using Point2 = internal::PlanePoint;
 // A loop of the index list: where its entries start and how many there are.
-struct Loop {
-    uint32_t offset;
-    uint32_t size;
-};
+using Loop = internal::LoopRange;
 
 // The polygon in its own plane: one point per vertex of the vertex list, so
 // that vertex indices address both lists alike.
@@ -302,12 +296,29 @@ CoverTarget TargetOf(const std::vector<Point2>& handed, const std::vector<Loop>&
     return target;
 }
 
+// The areas of a triangulation's triangles, apart by winding. A correct
+// result has all triangles wound alike, so their areas add up to the
+// polygon's with nothing to cancel.
+class CoverSum {
+public:
+    void Add(double area) { (area > 0.0 ? m_positive : m_negative) += std::fabs(area); }
+
+    bool Covers(const CoverTarget& target) const
+    {
+        const double against = std::fmin(m_positive, m_negative);
+        const double along = std::fmax(m_positive, m_negative);
+        return against <= target.slack && std::fabs(along - target.area) <= target.slack;
+    }
+
+private:
+    double m_positive = 0.0;
+    double m_negative = 0.0;
+};
+
 // Reads the triangles of a VTK cell array back as vertex indices, last id
 // first, each wound like the outer loop. Answers whether they cover the
-// polygon: the triangulators are not always right with several holes or
-// long straight runs (a hole filled, or part of the polygon left out), and
-// such a result is refused. A correct result has all triangles wound alike,
-// so their areas add up to the polygon's with nothing to cancel.
+// polygon: VTK's triangulators are not always right with several holes or
+// long straight runs (a hole filled, or part of the polygon left out).
 bool CollectTriangles(vtkCellArray* cells, const std::vector<uint32_t>& pointMap,
                       const std::vector<Point2>& handed, const CoverTarget& target,
                       const Winding& winding, std::vector<uint32_t>& out)
@@ -317,8 +328,7 @@ bool CollectTriangles(vtkCellArray* cells, const std::vector<uint32_t>& pointMap
     const auto known = [&](vtkIdType id) {
         return id >= 0 && static_cast<size_t>(id) < pointMap.size();
     };
-    double positive = 0.0;
-    double negative = 0.0;
+    CoverSum sum;
     for (vtkIdType cell = 0; cell < count; ++cell) {
         vtkIdType size = 0;
         const vtkIdType* ids = nullptr;
@@ -327,16 +337,13 @@ bool CollectTriangles(vtkCellArray* cells, const std::vector<uint32_t>& pointMap
         // that is not one of ours, is not a triangle of this polygon.
         if (size != 3 || !known(ids[0]) || !known(ids[1]) || !known(ids[2])) continue;
         const vtkIdType raw[3] = {ids[2], ids[1], ids[0]};
-        const double area = SignedArea(handed, raw, 3) / 2.0;
-        (area > 0.0 ? positive : negative) += std::fabs(area);
+        sum.Add(SignedArea(handed, raw, 3) / 2.0);
         uint32_t triangle[3];
         for (int k = 0; k < 3; ++k) triangle[k] = pointMap[static_cast<size_t>(raw[k])];
         winding.Apply(triangle);
         out.insert(out.end(), triangle, triangle + 3);
     }
-    const double against = std::fmin(positive, negative);
-    const double along = std::fmax(positive, negative);
-    return against <= target.slack && std::fabs(along - target.area) <= target.slack;
+    return sum.Covers(target);
 }
 
 // VTK's convexity test of the outer loop, counter-clockwise in the frame, on
@@ -412,22 +419,13 @@ VtkScratch& Scratch()
     return scratch;
 }
 
-// Hands the loops to VTK and collects the triangles; false when they do not
-// cover the polygon. A convex single loop goes to constrained Delaunay;
-// holes and non-convex loops to the contour triangulator, called directly
-// rather than through its pipeline, which would only add the pipeline's cost
-// to the same computation.
-bool TriangulateWithVtk(const VertexSet& vertices, const std::vector<uint32_t>& indices,
-                        const std::vector<Loop>& loops, const Projection& projection,
-                        const Winding& winding, std::vector<uint32_t>& out)
+// The points as the triangulators get them, one per loop entry.
+void HandOver(const VertexSet& vertices, const std::vector<uint32_t>& indices,
+              const Projection& projection, std::vector<Point2>& handed)
 {
-    VtkScratch& scratch = Scratch();
     const size_t count = indices.size();
     const Point2& first = projection.points[indices[0]];
     const bool shift = std::fabs(first.x) >= kShiftFrom || std::fabs(first.y) >= kShiftFrom;
-
-    // The points as VTK gets them, one per loop entry.
-    std::vector<Point2>& handed = scratch.handed;
     handed.resize(count);
     if (shift) {
         // Relative to the first point, differenced before the projection: the
@@ -445,12 +443,24 @@ bool TriangulateWithVtk(const VertexSet& vertices, const std::vector<uint32_t>& 
     } else {
         for (size_t pos = 0; pos < count; ++pos) handed[pos] = projection.points[indices[pos]];
     }
+}
+
+// Hands the loops to VTK and collects the triangles; false when they do not
+// cover the polygon. A convex single loop goes to constrained Delaunay;
+// holes and non-convex loops to the contour triangulator, called directly
+// rather than through its pipeline, which would only add the pipeline's cost
+// to the same computation.
+bool TriangulateWithVtk(VtkScratch& scratch, const std::vector<uint32_t>& indices,
+                        const std::vector<Loop>& loops, const Projection& projection,
+                        const CoverTarget& target, const Winding& winding, std::vector<uint32_t>& out)
+{
+    const std::vector<Point2>& handed = scratch.handed;
+    const size_t count = handed.size();
     vtkPoints* points = scratch.points;
     points->SetNumberOfPoints(static_cast<vtkIdType>(count));
     for (size_t pos = 0; pos < count; ++pos)
         points->SetPoint(static_cast<vtkIdType>(pos), handed[pos].x, handed[pos].y, 0.0);
     points->Modified();
-    const CoverTarget target = TargetOf(handed, loops);
 
     const bool delaunay =
         loops.size() == 1 && IsConvexLoop(points, loops[0].size, projection.outerPositive);
@@ -496,6 +506,39 @@ bool TriangulateWithVtk(const VertexSet& vertices, const std::vector<uint32_t>& 
     // leaves the triangles that were made; the cover check refuses them.
     vtkContourTriangulator::TriangulateContours(contours, 0, lineCount, triangles, nullptr);
     return CollectTriangles(triangles, indices, handed, target, winding, out);
+}
+
+// Our own ear clipper on the same points, checked the same way. Its
+// triangles come out wound like the outer loop.
+bool TriangulateByEarClipping(const std::vector<Point2>& handed, const std::vector<uint32_t>& pointMap,
+                              const std::vector<Loop>& loops, const CoverTarget& target,
+                              std::vector<uint32_t>& out)
+{
+    std::vector<uint32_t> positions;
+    positions.reserve(3 * (handed.size() + 2 * loops.size()));
+    if (!internal::EarClipTriangulate(handed, loops, positions)) return false;
+    CoverSum sum;
+    for (size_t t = 0; t < positions.size(); t += 3) sum.Add(SignedArea(handed, &positions[t], 3) / 2.0);
+    if (!sum.Covers(target)) return false;
+    out.reserve(positions.size());
+    for (const uint32_t position : positions) out.push_back(pointMap[position]);
+    return true;
+}
+
+// Polygons with holes or of five and more entries. VTK's triangles are kept
+// wherever they cover the polygon; where they do not (VTK answers none,
+// fills a hole or leaves a part out, most often with several holes), the
+// ear clipper's are taken instead.
+bool TriangulateGeneral(const VertexSet& vertices, const std::vector<uint32_t>& indices,
+                        const std::vector<Loop>& loops, const Projection& projection,
+                        const Winding& winding, std::vector<uint32_t>& out)
+{
+    VtkScratch& scratch = Scratch();
+    HandOver(vertices, indices, projection, scratch.handed);
+    const CoverTarget target = TargetOf(scratch.handed, loops);
+    if (TriangulateWithVtk(scratch, indices, loops, projection, target, winding, out)) return true;
+    out.clear();
+    return TriangulateByEarClipping(scratch.handed, indices, loops, target, out);
 }
 
 std::vector<uint32_t> ToVector(const VertexIndexSet& set)
@@ -553,8 +596,7 @@ bool MeshUtil::TriangulatePolygon(const VertexSet& vertices, const VertexIndexSe
             winding.Apply(triangle);
             out.assign(triangle, triangle + 3);
         } else {
-            if (!TriangulateWithVtk(vertices, indices, loops, projection, winding, out))
-                return false;
+            if (!TriangulateGeneral(vertices, indices, loops, projection, winding, out)) return false;
         }
     }
     for (const uint32_t index : out) triangles.Append(index);

@@ -28,9 +28,14 @@
 // alike and their areas must add up to the polygon's (the outer loop's less
 // the holes', within a billionth of the loops' total). The contour
 // triangulator now and then fills a hole or leaves part of the polygon out,
-// most often with several holes; such a result is refused with false and
-// nothing appended. Holes are therefore expected inside the outer loop and
-// apart from each other, as a polygon's holes are.
+// most often with several holes. Where VTK's triangles fail the check, or VTK
+// answers none, the same projected loops go to the library's own ear
+// clipper, and its triangles are taken when they pass the same check; VTK's
+// triangles are kept wherever they pass. The ear clipper copes with collinear
+// runs, repeated points, holes that touch the outer loop or each other at a
+// vertex (or with a vertex on an edge) and rings that touch themselves. Holes are expected inside the
+// outer loop and apart from each other, as a polygon's holes are; a polygon
+// that neither covers is refused with false and nothing appended.
 //
 // Both operations may run on several threads at once. Each thread keeps
 // its own VTK working objects from call to call (making them anew costs more
@@ -52,7 +57,7 @@ public:
     // after the other (outer loop first, each loop without repeating its first
     // entry), loopSizes[l] entries for loop l. True when the polygon was
     // triangulated; false, with nothing appended, when the input is rejected
-    // or the triangles do not cover the polygon. The orientation does not
+    // or neither VTK's triangles nor the ear clipper's cover the polygon. The orientation does not
     // change the triangles: they follow the outer loop's winding whatever it
     // is. Throws NumericConverterException when a count does not fit 32 bits
     // or a loop size does not fit a signed 32-bit integer.
