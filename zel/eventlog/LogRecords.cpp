@@ -875,10 +875,17 @@ LogRecordWriter::LogRecordWriter(std::wostream& stream) : m_impl(std::make_uniqu
     }
 }
 
+// The archive ends its output with a line break when it is destroyed; the
+// log ends with the end tag alone, so the stream ignores that one.
 LogRecordWriter::~LogRecordWriter()
 {
+    std::wostream& stream = m_impl->stream;
+    const std::ios_base::iostate state = stream.rdstate();
+    stream.setstate(std::ios_base::badbit);
+    m_impl.reset();
+    stream.clear(state);
     if (std::uncaught_exceptions() == 0) {
-        m_impl->stream << L"</boost_serialization>";
+        stream << L"</boost_serialization>";
     }
 }
 
