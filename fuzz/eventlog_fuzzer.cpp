@@ -2,8 +2,6 @@
 // Reading must end in a failure of the archive's own kind, never a crash, a
 // hang, another exception or an allocation beyond what the input holds; and
 // every object read must be of a class that the log can write again.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,32 +14,10 @@
 #include "zel/eventlog/LogRecordStream.h"
 #include "zel/events/Event.h"
 
-namespace {
-
-// One file per fuzzing process, rewritten for every input: the log's UTF-8
-// conversion belongs to its file stream.
-const std::string& InputPath()
-{
-    static const std::string path = [] {
-        char name[] = "/tmp/zel-eventlog-fuzz-XXXXXX";
-        const int fd = ::mkstemp(name);
-        if (fd >= 0)
-            ::close(fd);
-        std::atexit([] { ::unlink(InputPath().c_str()); });
-        return std::string(name);
-    }();
-    return path;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    {
-        std::ofstream out(InputPath(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    std::wifstream in(InputPath(), std::ios::binary);
+    // Through a file: the log's UTF-8 conversion belongs to its file stream.
+    std::wifstream in(fuzz::InputFile(data, size), std::ios::binary);
     std::wostringstream again;
     try {
         Zel::internal::LogRecordReader reader(in);

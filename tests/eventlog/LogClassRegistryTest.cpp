@@ -112,7 +112,7 @@ TEST(LogClassRegistryTest, ClassesWithoutRegistrationAreNotWritten)
     TranslationStartEvent before;
     TranslationEndEvent after;
     for (const auto& event : refused) {
-        SCOPED_TRACE(typeid(*event).name());
+        SCOPED_TRACE(test::TypeOf(event.get()).name());
         EXPECT_FALSE(LogRecordWriter::CanWrite(*event));
         std::optional<LogFailure> failure;
         const std::string bytes = test::WriteLog([&](LogRecordWriter& writer) {
@@ -128,8 +128,8 @@ TEST(LogClassRegistryTest, ClassesWithoutRegistrationAreNotWritten)
         // Nothing of the refused record is in the log.
         const auto read = test::ReadLog(bytes);
         ASSERT_EQ(read.events.size(), 2u);
-        EXPECT_EQ(typeid(*read.events[0]), typeid(TranslationStartEvent));
-        EXPECT_EQ(typeid(*read.events[1]), typeid(TranslationEndEvent));
+        EXPECT_EQ(test::TypeOf(read.events[0].get()), typeid(TranslationStartEvent));
+        EXPECT_EQ(test::TypeOf(read.events[1].get()), typeid(TranslationEndEvent));
     }
 }
 
@@ -143,8 +143,8 @@ TEST(LogClassRegistryTest, ReadingCreatesTheStoredClass)
     ASSERT_EQ(read.events.size(), 3u);
     const auto& e = dynamic_cast<const ExceptionEvent&>(*read.events[0]);
     ASSERT_NE(e.ExceptionObject(), nullptr);
-    EXPECT_EQ(typeid(*e.ExceptionObject()), typeid(OutOfMemoryException));
-    EXPECT_EQ(typeid(*read.events[1]), typeid(FilterEvent));
+    EXPECT_EQ(test::TypeOf(e.ExceptionObject()), typeid(OutOfMemoryException));
+    EXPECT_EQ(test::TypeOf(read.events[1].get()), typeid(FilterEvent));
     EXPECT_EQ(read.events[2], nullptr);   // an absent event
 }
 

@@ -14,6 +14,13 @@
 
 namespace Zel::test {
 
+// The run-time class of a held object.
+template <class T>
+const std::type_info& TypeOf(const T* object)
+{
+    return typeid(*object);
+}
+
 inline std::string Text(const UTF8String& s)
 {
     return "'" + std::string(s.Value(), s.Length()) + "'";

@@ -93,6 +93,8 @@ std::vector<CraftedLog> CraftedLogs()
          LogFailure::kStream},
         {"exception naming an event class", Replaced(exceptionLog, "\"GeneralException\"", "\"FilterEvent\""), 0,
          LogFailure::kUnregisteredClass},
+        {"end tag after a whole exception", Replaced(exceptionLog, "</m_exception>", "</m_exceptio>"), 0,
+         LogFailure::kTagMismatch},
         {"version above the registered one",
          Replaced(log, "<ObjectProcessEvent class_id=\"3\" tracking_level=\"0\" version=\"1\">",
                   "<ObjectProcessEvent class_id=\"3\" tracking_level=\"0\" version=\"2\">"),
@@ -168,7 +170,7 @@ TEST(LogRecordReadingTest, AClassSeenAsABasePartIsNamedByNumber)
     EXPECT_EQ(log.find("class_name=\"ObjectProcessEvent\""), std::string::npos);
     const auto read = test::ReadLog(log);
     ASSERT_EQ(read.events.size(), 2u);
-    EXPECT_EQ(typeid(*read.events[1]), typeid(ObjectProcessEvent));
+    EXPECT_EQ(test::TypeOf(read.events[1].get()), typeid(ObjectProcessEvent));
     EXPECT_EQ(test::Std(dynamic_cast<const ObjectProcessEvent&>(*read.events[1]).ObjectId()), "p");
 }
 

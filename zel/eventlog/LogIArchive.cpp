@@ -5,6 +5,7 @@
 #include <string>
 
 #include <boost/archive/archive_exception.hpp>
+#include <boost/archive/xml_archive_exception.hpp>
 #include <boost/archive/detail/archive_serializer_map.hpp>
 #include <boost/archive/impl/archive_serializer_map.ipp>
 #include <boost/archive/impl/basic_xml_iarchive.ipp>
@@ -107,6 +108,32 @@ void LogIArchive::load_override(boost::archive::tracking_type& t)
     xml_wiarchive_impl<LogIArchive>::load_override(t);
     if (t) {
         Fail(archive_exception::input_stream_error);
+    }
+}
+
+void LogIArchive::load_start(const char* name)
+{
+    xml_wiarchive_impl<LogIArchive>::load_start(name);
+    if (name != nullptr) {
+        ++m_depth;
+    }
+}
+
+// As the library's own, the name of the outermost element is not checked.
+void LogIArchive::load_end(const char* name)
+{
+    if (name == nullptr) {
+        return;
+    }
+    if (!gimpl->parse_end_tag(get_is())) {
+        Fail(archive_exception::input_stream_error);
+    }
+    if (--m_depth == 0) {
+        return;
+    }
+    const std::wstring& found = gimpl->rv.object_name;
+    if (!std::equal(found.begin(), found.end(), name, name + std::strlen(name))) {
+        throw boost::archive::xml_archive_exception(boost::archive::xml_archive_exception::xml_archive_tag_mismatch, name);
     }
 }
 

@@ -7,7 +7,9 @@
 // keeps its own list of the class numbers the log has given so far, in the
 // order in which the archive gives them, and stops the reading with an
 // archive error (boost::archive::archive_exception) at the first class number,
-// class name or tracking level that does not fit:
+// class name or tracking level that does not fit. It also compares end tags
+// itself: the library's comparison reads past the expected name when the
+// tag in the log is longer.
 //
 //   LogIArchive archive(stream);                 // reads and checks the header
 //   Event* event = nullptr;
@@ -15,9 +17,9 @@
 //   archive >> boost::serialization::make_nvp("e", event);
 //
 // The record routines of the log report each type at the start of its
-// reading (NoteAppearance) and each object made for a pointer (NoteCreated),
-// so that a record that fails halfway is destroyed whole. Only the event log
-// uses it.
+// reading (NoteAppearance) and each object made for a pointer (NoteCreated,
+// NoteCompleted), so that an object whose reading fails, inside its record or
+// in the end tag after it, is destroyed whole. Only the event log uses it.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +56,17 @@ public:
     {
         m_created = address;
         m_createdType = type;
+        m_completed = nullptr;
+    }
+
+    // The object made last for a pointer has been read whole; if what follows
+    // it fails, the reader of the pointer deletes it (TakeCompleted).
+    void NoteCompleted(const void* address) { m_completed = address; }
+    bool TakeCompleted(const void* address)
+    {
+        const bool completed = address != nullptr && address == m_completed;
+        m_completed = nullptr;
+        return completed;
     }
 
     // True, once, when the object at `address` of `type` is the one last made
@@ -82,14 +95,18 @@ protected:
     void load_override(boost::archive::class_id_type& t);
     void load_override(boost::archive::class_name_type& t);
     void load_override(boost::archive::tracking_type& t);
+    void load_start(const char* name);
+    void load_end(const char* name);
 
 private:
+    unsigned m_depth = 0;   // of the elements begun and not yet ended
     std::vector<LogType> m_classOfNumber;
     int16_t m_numberOf[kLogTypeCount];
     LogType m_expected = kLogType_Event;
     int32_t m_pendingNumber = -1;   // a new class number whose name is to come
     void* m_created = nullptr;
     LogType m_createdType = kLogType_None;
+    const void* m_completed = nullptr;
 };
 
 }  // namespace Zel::internal

@@ -402,9 +402,17 @@ std::unique_ptr<Base> GetPointer(IArchive& ar, const char* name, LogType base)
 {
     const LogType before = ar.ExpectPointerTo(base);
     Base* object = nullptr;
-    // On failure `object` may point at storage that the failed record has
-    // already released; it is not looked at.
-    ar >> make_nvp(name, object);
+    try {
+        ar >> make_nvp(name, object);
+    } catch (...) {
+        // `object` may also point at storage that a failed record has
+        // already given up; only an object read whole is deleted here.
+        if (ar.TakeCompleted(object)) {
+            delete object;
+        }
+        throw;
+    }
+    ar.TakeCompleted(object);
     ar.ExpectPointerTo(before);
     return std::unique_ptr<Base>(object);
 }
@@ -744,6 +752,9 @@ void serialize(IArchive& ar, T& object, const unsigned int version)
             Fail(archive_exception::unsupported_class_version);
         }
         Load(ar, object, version);
+        if (created) {
+            ar.NoteCompleted(&object);
+        }
     } catch (...) {
         if (created) {
             object.~T();
@@ -899,7 +910,8 @@ bool LogRecordWriter::CanWrite(const Event& event)
     }
     const auto& r = EA::Of<ExceptionEvent>(static_cast<const ExceptionEvent&>(event));
     Lock lock(r.mutex);
-    return r.m_exception == nullptr || IsCreatedClass(typeid(*r.m_exception));
+    const Exception* exception = r.m_exception.get();
+    return exception == nullptr || IsCreatedClass(typeid(*exception));
 }
 
 void LogRecordWriter::Write(const Event* event)
