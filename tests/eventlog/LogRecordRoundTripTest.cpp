@@ -26,7 +26,7 @@ template <class E>
 void FillObjectProcess(E& e)
 {
     e.SetReporter(static_cast<ComponentRoleEnum>(2));
-    e.SetObjectId(test::Bytes("body-7 \xC3\xA9"));
+    e.SetObjectId(test::Bytes(" body-7 \xC3\xA9\t\r\n "));   // blanks and line ends too
     e.SetStartTime(At(1, 9));
     e.SetEndTime(At(2, 23));
     static_cast<ObjectProcessEvent&>(e).SetEventSeverity(Event::kEventSeverity_Warning);
@@ -306,6 +306,17 @@ TEST(LogRecordRoundTripTest, GoldenTextOfNestedRecords)
                   "\t</m_sFileExtension>\n"
                   "</e>\n"
                   "</boost_serialization>");
+}
+
+TEST(LogRecordRoundTripTest, AFailedStreamFailsTheWriter)
+{
+    std::wofstream nowhere("/nonexistent-folder/log.xml", std::ios::binary);
+    try {
+        internal::LogRecordWriter writer(nowhere);
+        ADD_FAILURE() << "a writer on a failed stream";
+    } catch (...) {
+        EXPECT_EQ(internal::ClassifyLogFailure(std::current_exception()), internal::LogFailure::kStream);
+    }
 }
 
 }  // namespace
