@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -297,6 +298,89 @@ Record Snapshot(const Record& record)
     return record;
 }
 
+// ---- flat records -------------------------------------------------------------
+// Most classes store their own members one after the other, each as its
+// field; one list per class says which, and serves both directions.
+
+template <class Record, class T>
+struct Member {
+    const char* name;
+    T Record::*field;
+};
+
+// The class's record part, its base part (NoBase for none) and its members.
+template <class C>
+struct Flat;
+
+#define ZEL_FLAT(Class, Access, BaseClass, BaseName, ...)                       \
+    template <>                                                                 \
+    struct Flat<Class> {                                                        \
+        using Base = BaseClass;                                                 \
+        static constexpr const char* baseName = BaseName;                       \
+        static const auto& RecordOf(const Class& c) { return Access::Of<Class>(c); } \
+        static auto& RecordOf(Class& c) { return Access::Of<Class>(c); }        \
+        static constexpr auto Members()                                         \
+        {                                                                       \
+            using R = std::remove_cvref_t<decltype(RecordOf(std::declval<Class&>()))>; \
+            return std::tuple{__VA_ARGS__};                                     \
+        }                                                                       \
+    };
+
+ZEL_FLAT(KirmConversionEvent, EA, ObjectProcessEvent, "ObjectProcessEvent",
+         Member{"m_kirmErrorList", &R::m_kirmErrorList}, Member{"m_eventSeverity", &R::m_eventSeverity})
+ZEL_FLAT(StitchEvent, EA, ObjectProcessEvent, "ObjectProcessEvent", Member{"m_stitchResult", &R::m_stitchResult})
+ZEL_FLAT(ProducerWorkdata, WA, WorkdataEvent, "WorkdataEvent", Member{"m_bIsAssembly", &R::m_bIsAssembly},
+         Member{"m_bHas2DDrawings", &R::m_bHas2DDrawings}, Member{"m_bHasPMI", &R::m_bHasPMI},
+         Member{"m_sProducerName", &R::m_sProducerName}, Member{"m_sFileExtension", &R::m_sFileExtension})
+ZEL_FLAT(ConsumerWorkdata, WA, WorkdataEvent, "WorkdataEvent", Member{"m_sConsumerName", &R::m_sConsumerName},
+         Member{"m_sFileExtension", &R::m_sFileExtension})
+ZEL_FLAT(ProcessorWorkdata, WA, WorkdataEvent, "WorkdataEvent", Member{"m_sServiceName", &R::m_sServiceName})
+ZEL_FLAT(FileException, XA, Exception, "Exception", Member{"m_fileName", &R::m_fileName},
+         Member{"m_errCode", &R::m_errCode})
+ZEL_FLAT(KirmException, XA, Exception, "Exception", Member{"m_kirmErrNumber", &R::m_kirmErrNumber})
+ZEL_FLAT(CircularReferenceException, XA, Exception, "Exception", Member{"m_fromObj", &R::m_fromObj},
+         Member{"m_toObj", &R::m_toObj})
+ZEL_FLAT(HttpException, XA, Exception, "Exception", Member{"m_errCode", &R::m_errCode},
+         Member{"m_errMsg", &R::m_errMsg})
+ZEL_FLAT(ObjectException, XA, Exception, "Exception", Member{"m_objId", &R::m_objId})
+ZEL_FLAT(TranslationFailedException, XA, Exception, "Exception", Member{"m_exceptionLoc", &R::m_exceptionLoc})
+ZEL_FLAT(GeomProcessMessage, EA, NoBase, nullptr, Member{"m_Severity", &R::m_Severity},
+         Member{"m_ErrNumber", &R::m_ErrNumber}, Member{"m_DataId", &R::m_DataId},
+         Member{"m_DebugString", &R::m_DebugString})
+#undef ZEL_FLAT
+
+template <class C>
+concept FlatClass = requires { Flat<C>::Members(); };
+
+template <FlatClass C>
+void Save(OArchive& ar, const C& object)
+{
+    using F = Flat<C>;
+    if constexpr (!std::is_same_v<typename F::Base, NoBase>) {
+        PutBase<typename F::Base>(ar, F::baseName, object);
+    }
+    const auto fields = Snapshot(F::RecordOf(object));
+    std::apply([&](const auto&... member) { (Put(ar, member.name, fields.*member.field), ...); }, F::Members());
+}
+
+template <FlatClass C>
+void Load(IArchive& ar, C& object, unsigned)
+{
+    using F = Flat<C>;
+    if constexpr (!std::is_same_v<typename F::Base, NoBase>) {
+        GetBase<typename F::Base>(ar, F::baseName, object);
+    }
+    auto& record = F::RecordOf(object);
+    Lock lock(record.mutex);
+    auto read = record;   // the members as read, assigned once all are read
+    std::apply(
+        [&](const auto&... member) {
+            ((read.*member.field = Get<std::remove_cvref_t<decltype(read.*member.field)>>(ar, member.name)), ...);
+            ((record.*member.field = std::move(read.*member.field)), ...);
+        },
+        F::Members());
+}
+
 void Save(OArchive& ar, const ObjectProcessEvent& e)
 {
     PutBase<Event>(ar, "Event", e);
@@ -337,25 +421,6 @@ void Load(IArchive& ar, ObjectProcessEvent& e, unsigned version)
     r.m_endTime = std::move(endTime);
 }
 
-void Save(OArchive& ar, const KirmConversionEvent& e)
-{
-    PutBase<ObjectProcessEvent>(ar, "ObjectProcessEvent", e);
-    const auto r = Snapshot(EA::Of<KirmConversionEvent>(e));
-    Put(ar, "m_kirmErrorList", r.m_kirmErrorList);
-    Put(ar, "m_eventSeverity", r.m_eventSeverity);
-}
-
-void Load(IArchive& ar, KirmConversionEvent& e, unsigned)
-{
-    GetBase<ObjectProcessEvent>(ar, "ObjectProcessEvent", e);
-    auto& r = EA::Of<KirmConversionEvent>(e);
-    Lock lock(r.mutex);
-    auto messages = Get<GeomProcessMessageSet>(ar, "m_kirmErrorList");
-    const auto severity = Get<Event::EventSeverityEnum>(ar, "m_eventSeverity");
-    r.m_kirmErrorList = std::move(messages);
-    r.m_eventSeverity = severity;
-}
-
 void Save(OArchive& ar, const FilterEvent& e)
 {
     PutBase<ObjectProcessEvent>(ar, "ObjectProcessEvent", e);
@@ -366,20 +431,6 @@ void Load(IArchive& ar, FilterEvent& e, unsigned)
 {
     GetBase<ObjectProcessEvent>(ar, "ObjectProcessEvent", e);
     EA::Of<FilterEvent>(e).bInvisibleObjectsFilteredInProducer = Get<bool>(ar, "bInvisibleObjectsFilteredInProducer");
-}
-
-void Save(OArchive& ar, const StitchEvent& e)
-{
-    PutBase<ObjectProcessEvent>(ar, "ObjectProcessEvent", e);
-    Put(ar, "m_stitchResult", Snapshot(EA::Of<StitchEvent>(e)).m_stitchResult);
-}
-
-void Load(IArchive& ar, StitchEvent& e, unsigned)
-{
-    GetBase<ObjectProcessEvent>(ar, "ObjectProcessEvent", e);
-    auto& r = EA::Of<StitchEvent>(e);
-    Lock lock(r.mutex);
-    r.m_stitchResult = Get<StitchEvent::StitchResultEnum>(ar, "m_stitchResult");
 }
 
 // The warning text is stored in UTF-8, as a UTF8String.
@@ -470,67 +521,6 @@ void Load(IArchive& ar, WorkdataEvent& e, unsigned)
     LoadPairListW(ar, r.m_customData);
 }
 
-void Save(OArchive& ar, const ProducerWorkdata& e)
-{
-    PutBase<WorkdataEvent>(ar, "WorkdataEvent", e);
-    const auto r = Snapshot(WA::Of<ProducerWorkdata>(e));
-    Put(ar, "m_bIsAssembly", r.m_bIsAssembly);
-    Put(ar, "m_bHas2DDrawings", r.m_bHas2DDrawings);
-    Put(ar, "m_bHasPMI", r.m_bHasPMI);
-    Put(ar, "m_sProducerName", r.m_sProducerName);
-    Put(ar, "m_sFileExtension", r.m_sFileExtension);
-}
-
-void Load(IArchive& ar, ProducerWorkdata& e, unsigned)
-{
-    GetBase<WorkdataEvent>(ar, "WorkdataEvent", e);
-    auto& r = WA::Of<ProducerWorkdata>(e);
-    Lock lock(r.mutex);
-    const auto isAssembly = Get<bool>(ar, "m_bIsAssembly");
-    const auto has2DDrawings = Get<bool>(ar, "m_bHas2DDrawings");
-    const auto hasPMI = Get<bool>(ar, "m_bHasPMI");
-    auto producerName = Get<UTF8String>(ar, "m_sProducerName");
-    auto fileExtension = Get<UTF8String>(ar, "m_sFileExtension");
-    r.m_bIsAssembly = isAssembly;
-    r.m_bHas2DDrawings = has2DDrawings;
-    r.m_bHasPMI = hasPMI;
-    r.m_sProducerName = std::move(producerName);
-    r.m_sFileExtension = std::move(fileExtension);
-}
-
-void Save(OArchive& ar, const ConsumerWorkdata& e)
-{
-    PutBase<WorkdataEvent>(ar, "WorkdataEvent", e);
-    const auto r = Snapshot(WA::Of<ConsumerWorkdata>(e));
-    Put(ar, "m_sConsumerName", r.m_sConsumerName);
-    Put(ar, "m_sFileExtension", r.m_sFileExtension);
-}
-
-void Load(IArchive& ar, ConsumerWorkdata& e, unsigned)
-{
-    GetBase<WorkdataEvent>(ar, "WorkdataEvent", e);
-    auto& r = WA::Of<ConsumerWorkdata>(e);
-    Lock lock(r.mutex);
-    auto consumerName = Get<UTF8String>(ar, "m_sConsumerName");
-    auto fileExtension = Get<UTF8String>(ar, "m_sFileExtension");
-    r.m_sConsumerName = std::move(consumerName);
-    r.m_sFileExtension = std::move(fileExtension);
-}
-
-void Save(OArchive& ar, const ProcessorWorkdata& e)
-{
-    PutBase<WorkdataEvent>(ar, "WorkdataEvent", e);
-    Put(ar, "m_sServiceName", Snapshot(WA::Of<ProcessorWorkdata>(e)).m_sServiceName);
-}
-
-void Load(IArchive& ar, ProcessorWorkdata& e, unsigned)
-{
-    GetBase<WorkdataEvent>(ar, "WorkdataEvent", e);
-    auto& r = WA::Of<ProcessorWorkdata>(e);
-    Lock lock(r.mutex);
-    r.m_sServiceName = Get<UTF8String>(ar, "m_sServiceName");
-}
-
 void Save(OArchive& ar, const ObjectCountsWorkdata& e)
 {
     PutBase<WorkdataEvent>(ar, "WorkdataEvent", e);
@@ -579,105 +569,6 @@ void Load(IArchive& ar, GeneralException& e, unsigned version)
     r.m_errMsg = Get<UTF8String>(ar, "m_errMsg");
 }
 
-void Save(OArchive& ar, const FileException& e)
-{
-    PutBase<Exception>(ar, "Exception", e);
-    const auto r = Snapshot(XA::Of<FileException>(e));
-    Put(ar, "m_fileName", r.m_fileName);
-    Put(ar, "m_errCode", r.m_errCode);
-}
-
-void Load(IArchive& ar, FileException& e, unsigned)
-{
-    GetBase<Exception>(ar, "Exception", e);
-    auto& r = XA::Of<FileException>(e);
-    Lock lock(r.mutex);
-    auto fileName = Get<UTF16String>(ar, "m_fileName");
-    const auto code = Get<FileException::FileErrorCodeEnum>(ar, "m_errCode");
-    r.m_fileName = std::move(fileName);
-    r.m_errCode = code;
-}
-
-void Save(OArchive& ar, const KirmException& e)
-{
-    PutBase<Exception>(ar, "Exception", e);
-    Put(ar, "m_kirmErrNumber", Snapshot(XA::Of<KirmException>(e)).m_kirmErrNumber);
-}
-
-void Load(IArchive& ar, KirmException& e, unsigned)
-{
-    GetBase<Exception>(ar, "Exception", e);
-    auto& r = XA::Of<KirmException>(e);
-    Lock lock(r.mutex);
-    r.m_kirmErrNumber = Get<int32_t>(ar, "m_kirmErrNumber");
-}
-
-void Save(OArchive& ar, const CircularReferenceException& e)
-{
-    PutBase<Exception>(ar, "Exception", e);
-    const auto r = Snapshot(XA::Of<CircularReferenceException>(e));
-    Put(ar, "m_fromObj", r.m_fromObj);
-    Put(ar, "m_toObj", r.m_toObj);
-}
-
-void Load(IArchive& ar, CircularReferenceException& e, unsigned)
-{
-    GetBase<Exception>(ar, "Exception", e);
-    auto& r = XA::Of<CircularReferenceException>(e);
-    Lock lock(r.mutex);
-    auto from = Get<UTF8String>(ar, "m_fromObj");
-    auto to = Get<UTF8String>(ar, "m_toObj");
-    r.m_fromObj = std::move(from);
-    r.m_toObj = std::move(to);
-}
-
-void Save(OArchive& ar, const HttpException& e)
-{
-    PutBase<Exception>(ar, "Exception", e);
-    const auto r = Snapshot(XA::Of<HttpException>(e));
-    Put(ar, "m_errCode", r.m_errCode);
-    Put(ar, "m_errMsg", r.m_errMsg);
-}
-
-void Load(IArchive& ar, HttpException& e, unsigned)
-{
-    GetBase<Exception>(ar, "Exception", e);
-    auto& r = XA::Of<HttpException>(e);
-    Lock lock(r.mutex);
-    const auto code = Get<int32_t>(ar, "m_errCode");
-    auto message = Get<UTF8String>(ar, "m_errMsg");
-    r.m_errCode = code;
-    r.m_errMsg = std::move(message);
-}
-
-void Save(OArchive& ar, const ObjectException& e)
-{
-    PutBase<Exception>(ar, "Exception", e);
-    Put(ar, "m_objId", Snapshot(XA::Of<ObjectException>(e)).m_objId);
-}
-
-void Load(IArchive& ar, ObjectException& e, unsigned)
-{
-    GetBase<Exception>(ar, "Exception", e);
-    auto& r = XA::Of<ObjectException>(e);
-    Lock lock(r.mutex);
-    r.m_objId = Get<UTF8String>(ar, "m_objId");
-}
-
-void Save(OArchive& ar, const TranslationFailedException& e)
-{
-    PutBase<Exception>(ar, "Exception", e);
-    Put(ar, "m_exceptionLoc", Snapshot(XA::Of<TranslationFailedException>(e)).m_exceptionLoc);
-}
-
-void Load(IArchive& ar, TranslationFailedException& e, unsigned)
-{
-    GetBase<Exception>(ar, "Exception", e);
-    auto& r = XA::Of<TranslationFailedException>(e);
-    Lock lock(r.mutex);
-    r.m_exceptionLoc = Get<TranslationFailedException::LocationEnum>(ar, "m_exceptionLoc");
-}
-
 void Save(OArchive& ar, const OutOfMemoryException& e)
 {
     PutBase<TranslationFailedException>(ar, "TranslationFailedException", e);
@@ -696,29 +587,6 @@ void Save(OArchive& ar, const GeomProcessMessageSet& s)
 void Load(IArchive& ar, GeomProcessMessageSet& s, unsigned)
 {
     EA::Of<GeomProcessMessageSet>(s).m_messages = Get<MessageSequence>(ar, "messageArray");
-}
-
-void Save(OArchive& ar, const GeomProcessMessage& m)
-{
-    const auto r = Snapshot(EA::Of<GeomProcessMessage>(m));
-    Put(ar, "m_Severity", r.m_Severity);
-    Put(ar, "m_ErrNumber", r.m_ErrNumber);
-    Put(ar, "m_DataId", r.m_DataId);
-    Put(ar, "m_DebugString", r.m_DebugString);
-}
-
-void Load(IArchive& ar, GeomProcessMessage& m, unsigned)
-{
-    auto& r = EA::Of<GeomProcessMessage>(m);
-    Lock lock(r.mutex);
-    const auto severity = Get<GeomProcessMessage::SeverityEnum>(ar, "m_Severity");
-    const auto type = Get<GeomProcessMessage::MessageTypeEnum>(ar, "m_ErrNumber");
-    auto dataId = Get<UTF8String>(ar, "m_DataId");
-    auto debug = Get<UTF16String>(ar, "m_DebugString");
-    r.m_Severity = severity;
-    r.m_ErrNumber = type;
-    r.m_DataId = std::move(dataId);
-    r.m_DebugString = std::move(debug);
 }
 
 }  // namespace
