@@ -307,6 +307,8 @@ struct Member {
     const char* name;
     T Record::*field;
 };
+template <class Record, class T>
+Member(const char*, T Record::*) -> Member<Record, T>;
 
 // The class's record part, its base part (NoBase for none) and its members.
 template <class C>
