@@ -318,7 +318,7 @@ struct Flat;
     template <>                                                                 \
     struct Flat<Class> {                                                        \
         using Base = BaseClass;                                                 \
-        static constexpr const char* baseName = BaseName;                       \
+        static constexpr const char* BaseElement() { return BaseName; }         \
         static const auto& RecordOf(const Class& c) { return Access::Of<Class>(c); } \
         static auto& RecordOf(Class& c) { return Access::Of<Class>(c); }        \
         static constexpr auto Members()                                         \
@@ -359,7 +359,7 @@ void Save(OArchive& ar, const C& object)
 {
     using F = Flat<C>;
     if constexpr (!std::is_same_v<typename F::Base, NoBase>) {
-        PutBase<typename F::Base>(ar, F::baseName, object);
+        PutBase<typename F::Base>(ar, F::BaseElement(), object);
     }
     const auto fields = Snapshot(F::RecordOf(object));
     std::apply([&](const auto&... member) { (Put(ar, member.name, fields.*member.field), ...); }, F::Members());
@@ -370,7 +370,7 @@ void Load(IArchive& ar, C& object, unsigned)
 {
     using F = Flat<C>;
     if constexpr (!std::is_same_v<typename F::Base, NoBase>) {
-        GetBase<typename F::Base>(ar, F::baseName, object);
+        GetBase<typename F::Base>(ar, F::BaseElement(), object);
     }
     auto& record = F::RecordOf(object);
     Lock lock(record.mutex);
