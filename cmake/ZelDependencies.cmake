@@ -3,7 +3,7 @@
 find_package(Threads REQUIRED)
 find_package(VTK 9.1 REQUIRED COMPONENTS
   CommonCore CommonDataModel CommonExecutionModel FiltersCore FiltersGeneral)
-find_package(Boost 1.74 REQUIRED COMPONENTS serialization filesystem thread date_time)
+find_package(Boost 1.74 REQUIRED COMPONENTS serialization wserialization filesystem thread date_time)
 find_package(Protobuf 3.21 REQUIRED)
 find_package(nlohmann_json 3.9 REQUIRED)
 find_package(RapidJSON REQUIRED)
@@ -13,7 +13,7 @@ find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 
 set(ZEL_PRIVATE_LIBRARIES
   Threads::Threads
-  Boost::boost Boost::serialization Boost::filesystem Boost::thread Boost::date_time
+  Boost::boost Boost::serialization Boost::wserialization Boost::filesystem Boost::thread Boost::date_time
   protobuf::libprotobuf
   nlohmann_json::nlohmann_json
   TBB::tbb

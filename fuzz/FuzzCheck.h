@@ -2,8 +2,14 @@
 // reports as a crash together with the input that caused it.
 #pragma once
 
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "zel/core/UTFString.h"
 
@@ -19,6 +25,23 @@ inline void Check(bool ok)
 inline bool SameBytes(const Zel::UTF8String& a, const Zel::UTF8String& b)
 {
     return a.Length() == b.Length() && std::memcmp(a.Value(), b.Value(), a.Length()) == 0;
+}
+
+// For parsers that read files: one scratch file per fuzzing process, holding
+// the current input, removed when the process exits.
+inline const std::string& InputFile(const uint8_t* data, size_t size)
+{
+    static const std::string path = [] {
+        char name[] = "/tmp/zel-fuzz-XXXXXX";
+        const int fd = ::mkstemp(name);
+        if (fd >= 0)
+            ::close(fd);
+        std::atexit([] { ::unlink(path.c_str()); });
+        return std::string(name);
+    }();
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return path;
 }
 
 }  // namespace fuzz

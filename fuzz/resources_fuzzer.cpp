@@ -3,36 +3,19 @@
 // rendered from it. Format errors and unknown locale names are the answers
 // the provider documents; anything else escaping, a crash, a hang or an
 // unbounded allocation is a finding.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
 #include <boost/format/exceptions.hpp>
 
+#include "FuzzCheck.h"
 #include "zel/events/Events.h"
 #include "zel/events/Exceptions.h"
 #include "zel/events/MessageProvider.h"
 
 namespace {
-
-// One file per fuzzing process, rewritten for every input.
-const std::string& InputPath()
-{
-    static const std::string path = [] {
-        char name[] = "/tmp/zel-resources-fuzz-XXXXXX";
-        const int fd = ::mkstemp(name);
-        if (fd >= 0)
-            ::close(fd);
-        std::atexit([] { ::unlink(InputPath().c_str()); });
-        return std::string(name);
-    }();
-    return path;
-}
 
 template <class Object>
 void Render(const Object& object, Zel::IMessageProvider& provider)
@@ -48,11 +31,8 @@ void Render(const Object& object, Zel::IMessageProvider& provider)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    {
-        std::ofstream file(InputPath(), std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-    Zel::MessageProvider provider{Zel::UTF16String(Zel::UTF8String(InputPath().c_str()))};
+    const std::string& path = fuzz::InputFile(data, size);
+    Zel::MessageProvider provider{Zel::UTF16String(Zel::UTF8String(path.c_str()))};
 
     Render(Zel::GeneralException("wall 7"), provider);
     Render(Zel::CircularReferenceException("a", "b"), provider);

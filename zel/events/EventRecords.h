@@ -18,6 +18,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "zel/core/RecordMutex.h"
@@ -129,6 +130,15 @@ struct EventRecordAccess {
     static bool HasRecord(const E& object)
     {
         return static_cast<bool>(object.E::m_d);
+    }
+
+    // Builds a default-made E in `storage`, also where E's own constructor is
+    // protected (ObjectProcessEvent): the event log creates every class it
+    // reads this way.
+    template <class E>
+    static E* Construct(void* storage)
+    {
+        return ::new (storage) E();
     }
 
     static UTF16String& WarningText(GeneralWarningEvent& event) { return event.message; }

@@ -1,0 +1,100 @@
+// Writing event logs to bytes and reading bytes back, through real files:
+// the UTF-8 conversion of a log belongs to its file stream.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "zel/eventlog/LogRecordStream.h"
+#include "zel/events/Event.h"
+
+namespace Zel::test {
+
+class TempLogFile {
+public:
+    TempLogFile()
+    {
+        char name[] = "/tmp/zel-eventlog-XXXXXX";
+        const int fd = ::mkstemp(name);
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        m_path = name;
+    }
+    ~TempLogFile() { std::remove(m_path.c_str()); }
+    TempLogFile(const TempLogFile&) = delete;
+    TempLogFile& operator=(const TempLogFile&) = delete;
+
+    const std::string& Path() const { return m_path; }
+
+    std::string Bytes() const
+    {
+        std::ifstream in(m_path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    void SetBytes(const std::string& bytes) const
+    {
+        std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+
+private:
+    std::string m_path;
+};
+
+// The bytes of a log into which `write` wrote its records.
+inline std::string WriteLog(const std::function<void(internal::LogRecordWriter&)>& write)
+{
+    TempLogFile file;
+    {
+        std::wofstream out(file.Path(), std::ios::binary | std::ios::trunc);
+        internal::LogRecordWriter writer(out);
+        write(writer);
+    }
+    return file.Bytes();
+}
+
+inline std::string WriteLog(const std::vector<const Event*>& events)
+{
+    return WriteLog([&](internal::LogRecordWriter& writer) {
+        for (const Event* event : events) {
+            writer.Write(event);
+        }
+    });
+}
+
+struct ReadResult {
+    std::vector<std::unique_ptr<Event>> events;   // absent events included as null
+    std::optional<internal::LogFailure> failure;
+};
+
+// Reads records until the first archive failure, which every log ends with
+// (the root's end tag is no record).
+inline ReadResult ReadLog(const std::string& bytes, size_t maxRecords = 1000)
+{
+    TempLogFile file;
+    file.SetBytes(bytes);
+    std::wifstream in(file.Path(), std::ios::binary);
+    ReadResult result;
+    try {
+        internal::LogRecordReader reader(in);
+        for (size_t i = 0; i < maxRecords; ++i) {
+            result.events.push_back(reader.Read());
+        }
+    } catch (...) {
+        result.failure = internal::ClassifyLogFailure(std::current_exception());
+    }
+    return result;
+}
+
+}  // namespace Zel::test
