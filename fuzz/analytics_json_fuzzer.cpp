@@ -6,6 +6,7 @@
 // zero byte, read as UTF-16 units); the direct match agrees with the
 // expression the list stands for.
 #include <cstddef>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -64,8 +65,7 @@ void FuzzJson(const uint8_t* data, size_t size)
 
 void FuzzWildcards(const uint8_t* data, size_t size)
 {
-    // Short inputs only: the expression engine is recursive.
-    if (size > 128) {
+    if (size > 256) {
         return;
     }
     std::u16string units;
@@ -76,8 +76,17 @@ void FuzzWildcards(const uint8_t* data, size_t size)
     const std::u16string list = units.substr(0, cut);
     const std::u16string name = cut == std::u16string::npos ? std::u16string() : units.substr(cut + 1);
     const StdStringMatcherWildCard wildcard(list.c_str());
+    const int direct = wildcard.Match(name);
+    // The expression engine backtracks: with several stars or optional units
+    // its time grows exponentially with the name, so the comparison is made
+    // on small cases only (the direct match is linear and runs on all).
+    const size_t wild = static_cast<size_t>(std::count(list.begin(), list.end(), u'*') +
+                                            std::count(list.begin(), list.end(), u'?'));
+    if (wild > 3 || name.size() > 16) {
+        return;
+    }
     const StdStringMatcherRegEx expression(StdStringMatcherWildCard::ToExpression(list.c_str()).c_str());
-    Check((wildcard.Match(name) == 0) == (expression.Match(name) == 0));
+    Check((direct == 0) == (expression.Match(name) == 0));
 }
 
 }  // namespace
