@@ -2,31 +2,33 @@
 // their defaults (name, type, default, "was set" marker). Sub-settings are
 // held as instances of the editable twins, owned by the record and copied
 // with it; the B-rep data-retrieval settings are made on the first request.
+// The records of the sub-settings come with it, so that a walk over this
+// table can descend into them.
 #pragma once
 
 #include "zel/core/Version.h"
-#include "zel/settings/AdvancedHealingSettings.h"
-#include "zel/settings/BRepDataRetrievalSettings.h"
-#include "zel/settings/BooleanTreeEvaluationSettings.h"
-#include "zel/settings/ContainersMappingSettings.h"
-#include "zel/settings/FacetedBrepConvertSettings.h"
-#include "zel/settings/FacetedBrepServiceSettings.h"
-#include "zel/settings/FixLargeCoordinatesSettings.h"
-#include "zel/settings/FlattenSettings.h"
-#include "zel/settings/FlushTransformSettings.h"
-#include "zel/settings/GeometrySimplificationSettings.h"
-#include "zel/settings/IncrementalUpdateGranularitySettings.h"
-#include "zel/settings/KirmApproximationSettings.h"
-#include "zel/settings/KirmConversionSettings.h"
-#include "zel/settings/KirmTessellationSettings.h"
-#include "zel/settings/MixedObjectDispatchOrderSettings.h"
+#include "zel/settings/AdvancedHealingSettingsImpl.h"
+#include "zel/settings/BRepDataRetrievalSettingsImpl.h"
+#include "zel/settings/BooleanTreeEvaluationSettingsImpl.h"
+#include "zel/settings/ContainersMappingSettingsImpl.h"
+#include "zel/settings/FacetedBrepConvertSettingsImpl.h"
+#include "zel/settings/FacetedBrepServiceSettingsImpl.h"
+#include "zel/settings/FixLargeCoordinatesSettingsImpl.h"
+#include "zel/settings/FlattenSettingsImpl.h"
+#include "zel/settings/FlushTransformSettingsImpl.h"
+#include "zel/settings/GeometrySimplificationSettingsImpl.h"
+#include "zel/settings/IncrementalUpdateGranularitySettingsImpl.h"
+#include "zel/settings/KirmApproximationSettingsImpl.h"
+#include "zel/settings/KirmConversionSettingsImpl.h"
+#include "zel/settings/KirmTessellationSettingsImpl.h"
+#include "zel/settings/MixedObjectDispatchOrderSettingsImpl.h"
 #include "zel/settings/ModelingServiceSettings.h"
 #include "zel/settings/OwnedSettings.h"
-#include "zel/settings/PCurveApproximationSettings.h"
-#include "zel/settings/PhantomPartSettings.h"
-#include "zel/settings/PolygonMeshToBRepConversionSettings.h"
-#include "zel/settings/StitchSettings.h"
-#include "zel/settings/UnitScaleSettings.h"
+#include "zel/settings/PCurveApproximationSettingsImpl.h"
+#include "zel/settings/PhantomPartSettingsImpl.h"
+#include "zel/settings/PolygonMeshToBRepConversionSettingsImpl.h"
+#include "zel/settings/StitchSettingsImpl.h"
+#include "zel/settings/UnitScaleSettingsImpl.h"
 
 // clang-format off
 #define ZEL_MODELING_SERVICE_SETTINGS_FIELDS(X)                                                                        \
