@@ -7,15 +7,7 @@ namespace Zel {
 ZEL_DEFINE_SETTINGS_VALUE(FacetedBrepConvertSettings);
 ZEL_DEFINE_SETTINGS_VALUE(EditableFacetedBrepConvertSettings);
 
-FacetedBrepConvertSettings::FacetedBrepConvertSettings(const FacetedBrepConvertSettings* other)
-    : m_d(internal::SettingsSource(other).m_d)
-{
-}
-
-EditableFacetedBrepConvertSettings::EditableFacetedBrepConvertSettings(const FacetedBrepConvertSettings* other)
-    : FacetedBrepConvertSettings(other)
-{
-}
+ZEL_DEFINE_SETTINGS_COPY_FROM_POINTER(FacetedBrepConvertSettings, EditableFacetedBrepConvertSettings)
 
 ZEL_SETTINGS_ACCESSORS_NONCONST(FacetedBrepConvertSettings, EditableFacetedBrepConvertSettings,
                                 SourceFacetedBrepConvertOption, SetSourceFacetedBrepConvertOption,

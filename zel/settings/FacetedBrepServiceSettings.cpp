@@ -7,15 +7,7 @@ namespace Zel {
 ZEL_DEFINE_SETTINGS_VALUE(FacetedBrepServiceSettings);
 ZEL_DEFINE_SETTINGS_VALUE(EditableFacetedBrepServiceSettings);
 
-FacetedBrepServiceSettings::FacetedBrepServiceSettings(const FacetedBrepServiceSettings* other)
-    : m_d(internal::SettingsSource(other).m_d)
-{
-}
-
-EditableFacetedBrepServiceSettings::EditableFacetedBrepServiceSettings(const FacetedBrepServiceSettings* other)
-    : FacetedBrepServiceSettings(other)
-{
-}
+ZEL_DEFINE_SETTINGS_COPY_FROM_POINTER(FacetedBrepServiceSettings, EditableFacetedBrepServiceSettings)
 
 ZEL_SETTINGS_ACCESSORS_NONCONST(FacetedBrepServiceSettings, EditableFacetedBrepServiceSettings,
                                 SourceFacetedBrepConvertType, SetSourceFacetedBrepConvertType,

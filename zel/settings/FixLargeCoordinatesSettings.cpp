@@ -24,15 +24,7 @@ IsValueSpecifiedEnum AnswerOffset(const Vector& stored, UnitTypeEnum storedUnit,
 ZEL_DEFINE_SETTINGS_VALUE(FixLargeCoordinatesSettings);
 ZEL_DEFINE_SETTINGS_VALUE(EditableFixLargeCoordinatesSettings);
 
-FixLargeCoordinatesSettings::FixLargeCoordinatesSettings(const FixLargeCoordinatesSettings* other)
-    : m_d(internal::SettingsSource(other).m_d)
-{
-}
-
-EditableFixLargeCoordinatesSettings::EditableFixLargeCoordinatesSettings(const FixLargeCoordinatesSettings* other)
-    : FixLargeCoordinatesSettings(other)
-{
-}
+ZEL_DEFINE_SETTINGS_COPY_FROM_POINTER(FixLargeCoordinatesSettings, EditableFixLargeCoordinatesSettings)
 
 ZEL_SETTINGS_ACCESSORS_NONCONST(FixLargeCoordinatesSettings, EditableFixLargeCoordinatesSettings, FixType, SetFixType,
                                 fixType)

@@ -7,17 +7,7 @@ namespace Zel {
 ZEL_DEFINE_SETTINGS_VALUE(PolygonMeshToBRepConversionSettings);
 ZEL_DEFINE_SETTINGS_VALUE(EditablePolygonMeshToBRepConversionSettings);
 
-PolygonMeshToBRepConversionSettings::PolygonMeshToBRepConversionSettings(
-    const PolygonMeshToBRepConversionSettings* other)
-    : m_d(internal::SettingsSource(other).m_d)
-{
-}
-
-EditablePolygonMeshToBRepConversionSettings::EditablePolygonMeshToBRepConversionSettings(
-    const PolygonMeshToBRepConversionSettings* other)
-    : PolygonMeshToBRepConversionSettings(other)
-{
-}
+ZEL_DEFINE_SETTINGS_COPY_FROM_POINTER(PolygonMeshToBRepConversionSettings, EditablePolygonMeshToBRepConversionSettings)
 
 ZEL_SETTINGS_ACCESSORS_NONCONST(PolygonMeshToBRepConversionSettings, EditablePolygonMeshToBRepConversionSettings,
                                 BrepType, SetBrepType, brepType)
