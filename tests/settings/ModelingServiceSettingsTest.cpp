@@ -329,7 +329,8 @@ TEST(ModelingServiceSettings, EachPlainSetterWritesItsOwnField)
          },
          {"parasolidToParasolidWorkFlow"}},
         {"SetWantIncrementalTranslation", [](H& s) { s.SetWantIncrementalTranslation(true, kSnapshotVersion_4); },
-         [](H& s) { return s.WantIncrementalTranslation(); }, {"wantIncrementalTranslation", "incrementalSnapshotVersion"}},
+         [](H& s) { return s.WantIncrementalTranslation(); },
+         {"wantIncrementalTranslation", "incrementalSnapshotVersion"}},
         {"SetWantChangeKey", [](H& s) { s.SetWantChangeKey(true); },
          [](H& s) {
              SnapshotVersionEnum v{};

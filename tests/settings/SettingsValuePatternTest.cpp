@@ -98,7 +98,8 @@ TYPED_TEST(SettingsValuePattern, ShapeOfTheClasses)
     if constexpr (!std::is_same_v<Editable, ReadOnly>) {
         static_assert(std::is_base_of_v<ReadOnly, Editable>);
         // The p-curve settings alone may be made with their defaults directly.
-        static_assert(std::is_default_constructible_v<ReadOnly> == std::is_same_v<ReadOnly, PCurveApproximationSettings>);
+        static_assert(std::is_default_constructible_v<ReadOnly> ==
+                      std::is_same_v<ReadOnly, PCurveApproximationSettings>);
         static_assert(!std::is_copy_constructible_v<ReadOnly> && !std::is_move_constructible_v<ReadOnly>);
         static_assert(!std::is_copy_assignable_v<ReadOnly> && !std::is_move_assignable_v<ReadOnly>);
     }

@@ -41,8 +41,8 @@
     X(wantTessellation, bool, false, NoMarker)                                                                         \
     X(tessellationSettings, internal::OwnedSettings<EditableKirmTessellationSettings>,                                 \
       internal::kNoSettingsObject, NoMarker)                                                                           \
-    X(flattenSettings, internal::OwnedSettings<EditableFlattenSettings>, internal::kNoSettingsObject, NoMarker)         \
-    X(unitScaleSettings, internal::OwnedSettings<EditableUnitScaleSettings>, internal::kNoSettingsObject, NoMarker)     \
+    X(flattenSettings, internal::OwnedSettings<EditableFlattenSettings>, internal::kNoSettingsObject, NoMarker)        \
+    X(unitScaleSettings, internal::OwnedSettings<EditableUnitScaleSettings>, internal::kNoSettingsObject, NoMarker)    \
     X(makeSingleComponentUnderRoot, bool, false, NoMarker)                                                             \
     X(triangulatePolygonMeshOption, TriangulatePolygonMeshOptionEnum, TriangulatePolygonMeshOption_All, NoMarker)      \
     X(geometrySplitByMaterial, bool, false, NoMarker)                                                                  \
@@ -50,7 +50,7 @@
     X(containersMappingSettings, internal::OwnedSettings<EditableContainersMappingSettings>,                           \
       internal::kNoSettingsObject, NoMarker)                                                                           \
     X(wantStitch, bool, false, NoMarker)                                                                               \
-    X(stitchSettings, internal::OwnedSettings<EditableStitchSettings>, internal::kNoSettingsObject, NoMarker)           \
+    X(stitchSettings, internal::OwnedSettings<EditableStitchSettings>, internal::kNoSettingsObject, NoMarker)          \
     X(wantAdvancedHealing, bool, false, NoMarker)                                                                      \
     X(advancedHealingSettings, internal::OwnedSettings<EditableAdvancedHealingSettings>,                               \
       internal::kNoSettingsObject, NoMarker)                                                                           \
@@ -68,7 +68,8 @@
     X(dispatchOrderSettings, internal::OwnedSettings<EditableMixedObjectDispatchOrderSettings>,                        \
       internal::kNoSettingsObject, NoMarker)                                                                           \
     X(wantPhantomPartForAssemblyGeometry, bool, false, NoMarker)                                                       \
-    X(phantomPartSettings, internal::OwnedSettings<EditablePhantomPartSettings>, internal::kNoSettingsObject, NoMarker) \
+    X(phantomPartSettings, internal::OwnedSettings<EditablePhantomPartSettings>,                                       \
+      internal::kNoSettingsObject, NoMarker)                                                                           \
     X(preserveAssemblyFeatureOverride, bool, false, NoMarker)                                                          \
     X(wantChangeKey, bool, false, NoMarker)                                                                            \
     X(changeKeySnapshotVersion, SnapshotVersionEnum, kSnapshotVersion_UnInitialized, NoMarker)                         \
