@@ -11,15 +11,24 @@
 #include "zel/events/GeneralException.h"
 #include "zel/settings/AdvancedHealingSettingsImpl.h"
 #include "zel/settings/BRepDataRetrievalSettingsImpl.h"
+#include "zel/settings/BooleanTreeEvaluationSettingsImpl.h"
 #include "zel/settings/ContainersMappingSettingsImpl.h"
+#include "zel/settings/FacetedBrepConvertSettingsImpl.h"
+#include "zel/settings/FacetedBrepServiceSettingsImpl.h"
+#include "zel/settings/FixLargeCoordinatesSettingsImpl.h"
 #include "zel/settings/FlattenSettingsImpl.h"
 #include "zel/settings/FlushTransformSettingsImpl.h"
+#include "zel/settings/GeometrySimplificationSettingsImpl.h"
 #include "zel/settings/IncrementalUpdateGranularitySettingsImpl.h"
 #include "zel/settings/KirmApproximationSettingsImpl.h"
 #include "zel/settings/KirmConversionSettingsImpl.h"
 #include "zel/settings/KirmTessellationSettingsImpl.h"
 #include "zel/settings/MixedObjectDispatchOrderSettingsImpl.h"
+#include "zel/settings/ModelingServiceSettingsImpl.h"
+#include "zel/settings/PCurveApproximationSettingsImpl.h"
 #include "zel/settings/PhantomPartSettingsImpl.h"
+#include "zel/settings/PolygonMeshToBRepConversionSettingsImpl.h"
+#include "zel/settings/StitchSettingsImpl.h"
 #include "zel/settings/UnitScaleSettingsImpl.h"
 
 namespace Zel::test {
@@ -63,7 +72,16 @@ using Kinds = ::testing::Types<
     Kind<EditableContainersMappingSettings, ContainersMappingSettings>,
     Kind<EditableMixedObjectDispatchOrderSettings, MixedObjectDispatchOrderSettings>,
     Kind<EditablePhantomPartSettings, PhantomPartSettings>, Kind<EditableUnitScaleSettings, UnitScaleSettings>,
-    Kind<IncrementalUpdateGranularitySettings, IncrementalUpdateGranularitySettings>>;
+    Kind<IncrementalUpdateGranularitySettings, IncrementalUpdateGranularitySettings>,
+    Kind<EditableStitchSettings, StitchSettings>,
+    Kind<EditableGeometrySimplificationSettings, GeometrySimplificationSettings>,
+    Kind<EditableFixLargeCoordinatesSettings, FixLargeCoordinatesSettings>,
+    Kind<EditableBooleanTreeEvaluationSettings, BooleanTreeEvaluationSettings>,
+    Kind<EditablePCurveApproximationSettings, PCurveApproximationSettings>,
+    Kind<EditablePolygonMeshToBRepConversionSettings, PolygonMeshToBRepConversionSettings>,
+    Kind<EditableFacetedBrepConvertSettings, FacetedBrepConvertSettings>,
+    Kind<EditableFacetedBrepServiceSettings, FacetedBrepServiceSettings>,
+    Kind<EditableModelingServiceSettings, ModelingServiceSettings>>;
 TYPED_TEST_SUITE(SettingsValuePattern, Kinds);
 
 TYPED_TEST(SettingsValuePattern, ShapeOfTheClasses)
@@ -73,11 +91,15 @@ TYPED_TEST(SettingsValuePattern, ShapeOfTheClasses)
     static_assert(std::has_virtual_destructor_v<ReadOnly>);
     // Its only data is the record pointer (beside the virtual table).
     static_assert(sizeof(ReadOnly) == 2 * sizeof(void*));
-    static_assert(sizeof(Editable) == sizeof(ReadOnly));
+    // The twin adds no data; a mix-in base brings only its table pointer.
+    constexpr bool withMixIn = std::is_base_of_v<FixLargeCoordinatesAppliedOffsetMixIn, Editable>;
+    static_assert(sizeof(Editable) == sizeof(ReadOnly) + (withMixIn ? sizeof(void*) : 0));
     static_assert(std::is_nothrow_move_constructible_v<Editable> && std::is_nothrow_move_assignable_v<Editable>);
     if constexpr (!std::is_same_v<Editable, ReadOnly>) {
         static_assert(std::is_base_of_v<ReadOnly, Editable>);
-        static_assert(!std::is_default_constructible_v<ReadOnly>);
+        // The p-curve settings alone may be made with their defaults directly.
+        static_assert(std::is_default_constructible_v<ReadOnly> ==
+                      std::is_same_v<ReadOnly, PCurveApproximationSettings>);
         static_assert(!std::is_copy_constructible_v<ReadOnly> && !std::is_move_constructible_v<ReadOnly>);
         static_assert(!std::is_copy_assignable_v<ReadOnly> && !std::is_move_assignable_v<ReadOnly>);
     }
@@ -144,7 +166,12 @@ class SettingsCopiedFromAPointer : public SettingsValuePattern<K> {};
 
 using KindsWithPointerCopies = ::testing::Types<
     Kind<EditableFlattenSettings, FlattenSettings>, Kind<EditableUnitScaleSettings, UnitScaleSettings>,
-    Kind<IncrementalUpdateGranularitySettings, IncrementalUpdateGranularitySettings>>;
+    Kind<IncrementalUpdateGranularitySettings, IncrementalUpdateGranularitySettings>,
+    Kind<EditableFixLargeCoordinatesSettings, FixLargeCoordinatesSettings>,
+    Kind<EditableBooleanTreeEvaluationSettings, BooleanTreeEvaluationSettings>,
+    Kind<EditablePolygonMeshToBRepConversionSettings, PolygonMeshToBRepConversionSettings>,
+    Kind<EditableFacetedBrepConvertSettings, FacetedBrepConvertSettings>,
+    Kind<EditableFacetedBrepServiceSettings, FacetedBrepServiceSettings>>;
 TYPED_TEST_SUITE(SettingsCopiedFromAPointer, KindsWithPointerCopies);
 
 TYPED_TEST(SettingsCopiedFromAPointer, CopiesTheRecordAndRefusesNull)

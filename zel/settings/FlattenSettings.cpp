@@ -7,9 +7,7 @@ namespace Zel {
 ZEL_DEFINE_SETTINGS_VALUE(FlattenSettings);
 ZEL_DEFINE_SETTINGS_VALUE(EditableFlattenSettings);
 
-FlattenSettings::FlattenSettings(const FlattenSettings* other) : m_d(internal::SettingsSource(other).m_d) {}
-
-EditableFlattenSettings::EditableFlattenSettings(const FlattenSettings* other) : FlattenSettings(other) {}
+ZEL_DEFINE_SETTINGS_COPY_FROM_POINTER(FlattenSettings, EditableFlattenSettings)
 
 #define ZEL_ACCESSORS(Getter, Setter, member) \
     ZEL_SETTINGS_ACCESSORS(FlattenSettings, EditableFlattenSettings, Getter, Setter, member)

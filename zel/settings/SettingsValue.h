@@ -30,7 +30,9 @@
 // The source defines the special members of both classes with one line,
 // ZEL_DEFINE_SETTINGS_VALUE(AdvancedHealingSettings) and
 // ZEL_DEFINE_SETTINGS_VALUE(EditableAdvancedHealingSettings), and the plain
-// getter/setter pairs with ZEL_SETTINGS_ACCESSORS.
+// getter/setter pairs with ZEL_SETTINGS_ACCESSORS; where a class has
+// constructors from a pointer, ZEL_DEFINE_SETTINGS_COPY_FROM_POINTER defines
+// them.
 //
 // Copies are deep: a copy gets a record of its own. A copy assignment builds
 // the new record before it drops the old one; assignment to itself changes
@@ -66,6 +68,13 @@
     Class& Class::operator=(const Class& other) = default;            \
     Class& Class::operator=(Class&& other) noexcept = default;        \
     Class::~Class() = default
+
+// The constructors from a pointer of a read-only class and its twin, where
+// the class has them: a copy of *other's record; GeneralException when other
+// is null.
+#define ZEL_DEFINE_SETTINGS_COPY_FROM_POINTER(Class, Editable)                         \
+    Class::Class(const Class* other) : m_d(::Zel::internal::SettingsSource(other).m_d) {} \
+    Editable::Editable(const Class* other) : Class(other) {}
 
 // A plain field of the record Class##Impl: a const getter on the read-only
 // class that returns it and a setter on the twin that stores its argument

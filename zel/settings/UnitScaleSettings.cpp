@@ -7,9 +7,7 @@ namespace Zel {
 ZEL_DEFINE_SETTINGS_VALUE(UnitScaleSettings);
 ZEL_DEFINE_SETTINGS_VALUE(EditableUnitScaleSettings);
 
-UnitScaleSettings::UnitScaleSettings(const UnitScaleSettings* other) : m_d(internal::SettingsSource(other).m_d) {}
-
-EditableUnitScaleSettings::EditableUnitScaleSettings(const UnitScaleSettings* other) : UnitScaleSettings(other) {}
+ZEL_DEFINE_SETTINGS_COPY_FROM_POINTER(UnitScaleSettings, EditableUnitScaleSettings)
 
 ZEL_SETTINGS_ACCESSORS(UnitScaleSettings, EditableUnitScaleSettings, WantUnitScale, SetWantUnitScale, wantUnitScale)
 ZEL_SETTINGS_ACCESSORS_NONCONST(UnitScaleSettings, EditableUnitScaleSettings, UnitScaleType, SetUnitScaleType,
