@@ -104,10 +104,15 @@ public:
         }
         bool haveLeft = false;
         bool haveRight = false;
+        // The last comma of this level, and whether it comes after every
+        // group (and so is the last comma at any depth).
+        uint32_t levelComma = kNoPosition;
+        bool commaIsLast = true;
         for (uint32_t i = inner; i < innerEnd;) {
             const char byte = m_text[i];
             if (byte == '(') {
                 const uint32_t close = m_partner[i];
+                commaIsLast = false;
                 if (close == kNoPosition || close >= innerEnd) {
                     break;  // open to the end: nothing more on this level
                 }
@@ -121,12 +126,16 @@ public:
                 i = close + 1;
                 continue;
             }
-            if (byte == ',' && !haveLeft) {
-                if (i == inner) {
-                    return false;
+            if (byte == ',') {
+                if (!haveLeft) {
+                    if (i == inner) {
+                        return false;
+                    }
+                    left = {inner, i};
+                    haveLeft = true;
                 }
-                left = {inner, i};
-                haveLeft = true;
+                levelComma = i;
+                commaIsLast = true;
             }
             ++i;
         }
@@ -136,7 +145,7 @@ public:
         if (haveRight) {
             return true;
         }
-        const uint32_t comma = LastCommaBefore(innerEnd);
+        const uint32_t comma = levelComma != kNoPosition && commaIsLast ? levelComma : LastCommaBefore(innerEnd);
         if (comma == kNoPosition || comma < inner || comma + 1 == innerEnd) {
             return false;
         }
