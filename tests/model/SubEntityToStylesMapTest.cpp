@@ -1,35 +1,17 @@
 // SubEntityToStylesMap: entry order beside key order, replacement, removal,
 // merging through another map's virtual queries, and bounds.
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/support/IdSetHelpers.h"
 #include "tests/support/TextHelpers.h"
 #include "zel/model/SubEntityToStylesMap.h"
 
 namespace Zel::test {
 namespace {
-
-IdSet Ids(std::initializer_list<const char*> ids)
-{
-    IdSet set;
-    for (const char* id : ids) {
-        set.AddWithoutUniquenessCheck(UTF8String(id));
-    }
-    return set;
-}
-
-std::vector<std::string> Listed(const IdSet& set)
-{
-    std::vector<std::string> ids;
-    for (size_t i = 0; i < set.Size(); ++i) {
-        ids.push_back(Std(set[i]));
-    }
-    return ids;
-}
 
 std::vector<std::string> Order(const SubEntityToStylesMap& map)
 {
