@@ -25,10 +25,12 @@
 // invalid. A zero byte is part of the text like any other byte, so "7\0" is
 // no index.
 //
-// Outside text is read in time linear in its length and without recursion.
-// Unions and intersections nest at most kMaxNestingDepth deep: an operation
-// below that depth is read as invalid, which makes the whole expression
-// invalid. A text of 4 GiB or more is invalid.
+// Outside text is read without recursion, and without re-reading the text
+// of each operand: one pass finds the brackets of the whole text, and then
+// every operation reads only the bytes of its own level. Unions and
+// intersections nest at most kMaxNestingDepth deep: an operation below that
+// depth is read as invalid, which makes the whole expression invalid. An
+// operation's text of 4 GiB or more is invalid too.
 //
 // Bad text never throws: it gives an invalid operation, or a tree with an
 // invalid operand; IsValid reports either, and String of a tree that is not
