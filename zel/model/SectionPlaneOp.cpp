@@ -1,5 +1,6 @@
 #include "zel/model/SectionPlaneOp.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -83,8 +84,6 @@ public:
         }
     }
 
-    std::string_view Text() const { return m_text; }
-
     // Splits the inner text of the operation [begin, end) into its two
     // operands, the text of a node that starts with the operator and "(" and
     // ends with ")". Reads the level of the inner text from left to right:
@@ -95,9 +94,10 @@ public:
     {
         const uint32_t inner = node.begin + 2;
         const uint32_t innerEnd = node.end - 1;
-        // The "(" after the operator is matched in the whole text by the
-        // first ")" that closes more than the inner text opened; when that
-        // lies inside, a ")" closes nothing there.
+        // Every ")" inside must close a "(" inside. In the whole text the "("
+        // after the operator pairs with the first ")" that closes more than
+        // the inner text opened; when that ")" lies inside, it closes nothing
+        // there.
         const uint32_t first = m_partner[node.begin + 1];
         if (first != kNoPosition && first < innerEnd) {
             return false;
@@ -156,17 +156,8 @@ public:
 private:
     uint32_t LastCommaBefore(uint32_t end) const
     {
-        size_t low = 0;
-        size_t high = m_commas.size();
-        while (low < high) {
-            const size_t middle = low + (high - low) / 2;
-            if (m_commas[middle] < end) {
-                low = middle + 1;
-            } else {
-                high = middle;
-            }
-        }
-        return low == 0 ? kNoPosition : m_commas[low - 1];
+        const auto after = std::lower_bound(m_commas.begin(), m_commas.end(), end);
+        return after == m_commas.begin() ? kNoPosition : *(after - 1);
     }
 
     std::string_view m_text;
