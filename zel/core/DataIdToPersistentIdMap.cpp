@@ -1,17 +1,10 @@
 #include "zel/core/DataIdToPersistentIdMap.h"
 
-#include <algorithm>
-#include <map>
-#include <vector>
-
-#include "zel/core/ListChecks.h"
+#include "zel/core/EntryOrderedMap.h"
 
 namespace Zel {
 
-struct DataIdToPersistentIdMap::Impl {
-    std::vector<UTF8String> dataIds;  // entry order
-    std::map<UTF8String, PersistentIdSetSet> ids;
-};
+struct DataIdToPersistentIdMap::Impl : internal::EntryOrderedMap<PersistentIdSetSet> {};
 
 DataIdToPersistentIdMap::DataIdToPersistentIdMap() = default;
 DataIdToPersistentIdMap::DataIdToPersistentIdMap(const DataIdToPersistentIdMap& other) = default;
@@ -30,13 +23,13 @@ DataIdToPersistentIdMap::Impl& DataIdToPersistentIdMap::Record()
 
 size_t DataIdToPersistentIdMap::SubObjectCount() const
 {
-    return _impl ? _impl->dataIds.size() : 0;
+    return _impl ? _impl->ids.size() : 0;
 }
 
 UTF8String DataIdToPersistentIdMap::DataId(size_t index) const
 {
     internal::CheckSubscript(index, SubObjectCount());
-    return _impl->dataIds[index];
+    return _impl->ids[index];
 }
 
 PersistentIdSetSet DataIdToPersistentIdMap::PersistentID(const UTF8String& dataId) const
@@ -44,13 +37,13 @@ PersistentIdSetSet DataIdToPersistentIdMap::PersistentID(const UTF8String& dataI
     if (!_impl) {
         return PersistentIdSetSet();
     }
-    const auto found = _impl->ids.find(dataId);
-    return found != _impl->ids.end() ? found->second : PersistentIdSetSet();
+    const PersistentIdSetSet* ids = _impl->Find(dataId);
+    return ids != nullptr ? *ids : PersistentIdSetSet();
 }
 
 bool DataIdToPersistentIdMap::IsEmpty() const
 {
-    return !_impl || _impl->ids.empty();
+    return !_impl || _impl->values.empty();
 }
 
 EditableDataIdToPersistentIdMap::EditableDataIdToPersistentIdMap() = default;
@@ -70,18 +63,7 @@ EditableDataIdToPersistentIdMap::~EditableDataIdToPersistentIdMap() = default;
 
 void EditableDataIdToPersistentIdMap::SetPersistentID(const UTF8String& dataId, const PersistentIdSetSet& ids)
 {
-    Impl& record = Record();
-    const auto [entry, inserted] = record.ids.try_emplace(dataId, ids);
-    if (!inserted) {
-        entry->second = ids;
-        return;
-    }
-    try {
-        record.dataIds.push_back(dataId);
-    } catch (...) {
-        record.ids.erase(entry);  // keep each mapped id in the entry list
-        throw;
-    }
+    Record().Set(dataId, ids);
 }
 
 void EditableDataIdToPersistentIdMap::AppendPersistentIDsMap(const EditableDataIdToPersistentIdMap& other)
@@ -95,20 +77,12 @@ void EditableDataIdToPersistentIdMap::AppendPersistentIDsMap(const EditableDataI
 
 void EditableDataIdToPersistentIdMap::RemovePersistentID(const UTF8String& dataId)
 {
-    Impl& record = Record();
-    const auto found = std::find(record.dataIds.begin(), record.dataIds.end(), dataId);
-    if (found == record.dataIds.end()) {
-        return;
-    }
-    record.dataIds.erase(found);
-    record.ids.erase(dataId);
+    Record().Remove(dataId);
 }
 
 void EditableDataIdToPersistentIdMap::RemoveAllPersistentIDs()
 {
-    Impl& record = Record();
-    record.dataIds.clear();
-    record.ids.clear();
+    Record().Clear();
 }
 
 }  // namespace Zel
