@@ -1,0 +1,408 @@
+#include "zel/model/NetAttributeUtil.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "zel/core/TypesafeId.h"
+#include "zel/model/HierarchyAndVisibilityInfos.h"
+#include "zel/model/IAnnotationCalloutElement.h"
+#include "zel/model/IAssembly.h"
+#include "zel/model/IComponent.h"
+#include "zel/model/IFile.h"
+#include "zel/model/IGeometricSet.h"
+#include "zel/model/IInstance.h"
+#include "zel/model/IMaterial.h"
+#include "zel/model/IMaterialData.h"
+
+namespace Zel {
+
+namespace {
+
+// The things met so far on a walk. Occurrence paths and material chains are
+// short, so a scan of a small list beats hashing; a long one (a producer's
+// data is outside input) switches to a hash set so that the walk stays
+// linear.
+template <class Key, class Hash = std::hash<Key>>
+class SeenSet {
+public:
+    // False when key was met before.
+    bool Insert(const Key& key)
+    {
+        if (!m_hashed.empty()) {
+            return m_hashed.insert(key).second;
+        }
+        for (const Key& seen : m_small) {
+            if (seen == key) {
+                return false;
+            }
+        }
+        if (m_small.size() < kSmall) {
+            m_small.push_back(key);
+            return true;
+        }
+        m_hashed.insert(m_small.begin(), m_small.end());
+        m_hashed.insert(key);
+        return true;
+    }
+
+private:
+    static constexpr size_t kSmall = 16;
+    std::vector<Key> m_small;
+    std::unordered_set<Key, Hash> m_hashed;
+};
+
+std::string_view View(const UTF8String& text)
+{
+    return std::string_view(text.Value(), text.Length());
+}
+
+// True when key begins with the first `count` ids of probe.
+bool StartsWith(const IdSet& key, const IdSet& probe, size_t count)
+{
+    if (key.Size() < count) {
+        return false;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (!(key[i] == probe[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The entry of the longest prefix of ids[begin, end) with at least two ids
+// that map holds as a key, or map.end(). Prefixes are probed from the shortest up:
+// once no key begins with a prefix, no longer prefix can be a key, so a map
+// without entries for this part of the tree costs one lookup. probe is
+// scratch space, reused across calls.
+template <class Value, class Ids>
+typename std::map<IdSet, Value>::const_iterator LongestKeyedPrefix(const std::map<IdSet, Value>& map,
+                                                                   const Ids& ids, size_t begin, size_t end,
+                                                                   IdSet& probe)
+{
+    auto longest = map.end();
+    if (map.empty() || end - begin < 2) {
+        return longest;
+    }
+    probe.Clear();
+    probe.AddWithoutUniquenessCheck(ids[begin]);
+    for (size_t k = 2; k <= end - begin; ++k) {
+        probe.AddWithoutUniquenessCheck(ids[begin + k - 1]);
+        const auto found = map.lower_bound(probe);
+        if (found == map.end() || !StartsWith(found->first, probe, k)) {
+            break;
+        }
+        if (found->first.Size() == k) {
+            longest = found;
+        }
+    }
+    return longest;
+}
+
+// Whether the component or file with this id is an assembly: a file counts
+// as what its smallest top-level child is.
+bool IsAssembly(const HierarchyAndVisibilityInfos& infos, const UTF8String& id)
+{
+    const auto& assemblies = infos.CompIdToCompIsAssemblyMAP();
+    if (const auto own = assemblies.find(id); own != assemblies.end()) {
+        return own->second;
+    }
+    const auto& files = infos.FileIdToChildrenMAP();
+    const auto file = files.find(id);
+    if (file == files.end() || file->second.empty()) {
+        return false;
+    }
+    const auto child = assemblies.find(*file->second.begin());
+    return child != assemblies.end() && child->second;
+}
+
+// Turns material ids into render-style ids, following material data to the
+// materials it names. A material without styles of its own names at most one
+// further material through its data, so each id starts a chain; a material
+// met again on its chain ends it, which makes a material whose data names
+// itself, directly or through others, contribute nothing.
+class MaterialStyleCollector : public MaterialDataVisitor {
+public:
+    MaterialStyleCollector(const std::map<UTF8String, IObject*>& objects, IdSet& styles)
+        : m_objects(objects), m_styles(styles)
+    {
+    }
+
+    void Collect(const IdSet& ids)
+    {
+        for (size_t i = 0; i < ids.Size(); ++i) {
+            CollectChain(ids[i]);
+        }
+    }
+
+    void Visit(IMaterialProfileSetData* data) override { VisitSet(data); }
+    void Visit(IMaterialLayerSetData* data) override { VisitSet(data); }
+    void Visit(IMaterialPieceSetData* data) override { VisitSet(data); }
+    void Visit(IMaterialProfileData* data) override { VisitMember(data); }
+    void Visit(IMaterialLayerData* data) override { VisitMember(data); }
+    void Visit(IMaterialPieceData* data) override { VisitMember(data); }
+    using MaterialDataVisitor::Visit;
+
+private:
+    void CollectChain(const UTF8String& first)
+    {
+        SeenSet<const IMaterial*> chain;
+        UTF8String id = first;
+        for (;;) {
+            const auto found = m_objects.find(id);
+            const IMaterial* material =
+                found == m_objects.end() ? nullptr : dynamic_cast<const IMaterial*>(found->second);
+            if (material == nullptr || !chain.Insert(material)) {
+                return;
+            }
+            IdSet own = material->Styles();
+            if (!own.IsEmpty()) {
+                m_styles.Append(own);
+                return;
+            }
+            const IMaterialData* data = nullptr;
+            if (material->MaterialData(data) != kIsValueSpecified_Yes || data == nullptr) {
+                return;
+            }
+            m_next.reset();
+            // AcceptVisitor is not const, though visiting reads only.
+            const_cast<IMaterialData*>(data)->AcceptVisitor(this);
+            if (!m_next) {
+                return;
+            }
+            id = std::move(*m_next);
+        }
+    }
+
+    template <class Member>
+    void VisitMember(const Member* data)
+    {
+        if (data == nullptr) {
+            return;
+        }
+        UTF8String id;
+        if (data->Material(id) == kIsValueSpecified_Yes) {
+            m_next = std::move(id);
+        }
+    }
+
+    // A set names a material only through its one member; a set of several
+    // materials gives no single style.
+    template <class Set>
+    void VisitSet(Set* data)
+    {
+        if (data == nullptr || data->MaterialCount() != 1) {
+            return;
+        }
+        if (const auto* member = data->MaterialAt(0)) {
+            VisitMember(member);
+        }
+    }
+
+    const std::map<UTF8String, IObject*>& m_objects;
+    IdSet& m_styles;
+    std::optional<UTF8String> m_next;
+};
+
+// The styles of an instance or component: its materials' styles, then its
+// own.
+template <class Holder>
+IdSet StylesOf(const Holder& holder, const std::map<UTF8String, IObject*>& objects)
+{
+    IdSet styles;
+    const IdSet materials = holder.Materials();
+    if (!materials.IsEmpty()) {
+        MaterialStyleCollector(objects, styles).Collect(materials);
+    }
+    IdSet own = holder.Styles();
+    if (!own.IsEmpty()) {
+        styles.Append(own);
+    }
+    return styles;
+}
+
+IObject* Lookup(const std::map<UTF8String, IObject*>& objects, const UTF8String& id)
+{
+    const auto found = objects.find(id);
+    return found == objects.end() ? nullptr : found->second;
+}
+
+// The id of the component that an instance places, seen through a file to
+// its first child; empty when there is no such component.
+std::optional<UTF8String> PlacedComponentId(IInstance& instance, const std::map<UTF8String, IObject*>& objects)
+{
+    IObject* child = Lookup(objects, instance.InstanceChild().Id());
+    if (child == nullptr) {
+        return std::nullopt;
+    }
+    if (auto* file = dynamic_cast<IFile*>(child)) {
+        if (file->ChildCount() == 0) {
+            return std::nullopt;
+        }
+        return file->ChildAt(0).Id();
+    }
+    return instance.InstanceChild().Id();
+}
+
+NetStylesInfo Answer(NetStylesLevelEnum level, IdSet styles = IdSet())
+{
+    return NetStylesInfo{level, std::move(styles)};
+}
+
+}  // namespace
+
+bool NetAttributeUtil::ComputeNetVisibility(const IdSet& path, const HierarchyAndVisibilityInfos& infos,
+                                            bool assemblyContext)
+{
+    if (path.IsEmpty()) {
+        return true;
+    }
+    // Geometric sets leave the path and hide it when one is invisible;
+    // repeated ids keep their first place.
+    const auto& sets = infos.GSIdToVisibilityMAP();
+    std::vector<const UTF8String*> ids;
+    ids.reserve(path.Size());
+    SeenSet<std::string_view> seen;
+    bool hiddenBySet = false;
+    for (size_t i = 0; i < path.Size(); ++i) {
+        const UTF8String& id = path[i];
+        if (const auto set = sets.find(id); set != sets.end()) {
+            hiddenBySet = hiddenBySet || !set->second;
+            continue;
+        }
+        if (seen.Insert(View(id))) {
+            ids.push_back(&id);
+        }
+    }
+    if (ids.empty()) {
+        return true;
+    }
+
+    struct Ids {
+        const std::vector<const UTF8String*>& ids;
+        const UTF8String& operator[](size_t i) const { return *ids[i]; }
+    };
+    const Ids view{ids};
+    const auto& overrides = infos.PathToOverrideVisibilityMAP();
+    const auto& instances = infos.InsIdToInsInfoMAP();
+    IdSet probe;
+    // Each level is the rest of the path below the instance of the level
+    // above, judged in the component that instance places. Sets and repeats
+    // went at the top, so the levels below need no filtering of their own.
+    for (size_t top = 0;; ++top) {
+        if (assemblyContext) {
+            if (const auto entry = LongestKeyedPrefix(overrides, view, top, ids.size(), probe);
+                entry != overrides.end()) {
+                return entry->second;
+            }
+        }
+        if (hiddenBySet) {
+            return false;
+        }
+        const UTF8String& id = view[top];
+        const auto instance = instances.find(id);
+        if (instance == instances.end()) {
+            return infos.InvisibleGeometries().count(id) == 0;
+        }
+        if (!instance->second.Visible) {
+            return false;
+        }
+        if (top + 1 == ids.size()) {
+            return true;
+        }
+        assemblyContext = IsAssembly(infos, instance->second.ChildId);
+    }
+}
+
+NetStylesInfo NetAttributeUtil::ComputeNetStyles(IObject* owner, const IdSet& path,
+                                                 const std::map<IdSet, NetStylesInfo>& overrides,
+                                                 const std::map<UTF8String, IObject*>& objects)
+{
+    if (owner == nullptr || path.IsEmpty()) {
+        return Answer(kNetStylesLevel_None);
+    }
+    // Each level is a suffix of path, so every id is looked up once, on
+    // first need, whatever the number of levels it is walked in.
+    std::vector<IObject*> objectAt(path.Size(), nullptr);
+    std::vector<bool> looked(path.Size(), false);
+    const auto objectOf = [&](size_t i) {
+        if (!looked[i]) {
+            objectAt[i] = Lookup(objects, path[i]);
+            looked[i] = true;
+        }
+        return objectAt[i];
+    };
+
+    IdSet probe;
+    for (size_t top = 0;; ++top) {
+        if (owner == nullptr) {
+            return Answer(kNetStylesLevel_None);
+        }
+        const size_t end = path.Size();
+        const bool inAssembly = dynamic_cast<IAssembly*>(owner) != nullptr;
+        const auto entry = inAssembly ? LongestKeyedPrefix(overrides, path, top, end, probe) : overrides.end();
+        const size_t overridden = entry == overrides.end() ? 0 : entry->first.Size();
+
+        IdSet styles;
+        NetStylesLevelEnum level = kNetStylesLevel_None;
+        // From the deepest id up to the one below the top: a callout element
+        // nearer the top replaces one found deeper, and the longest override
+        // prefix decides as soon as the walk reaches its end.
+        for (size_t i = end - 1; i > top; --i) {
+            if (auto* element = dynamic_cast<IAnnotationCalloutElement*>(objectOf(i))) {
+                styles = element->Styles();
+                level = kNetStylesLevel_AnnotationCalloutElement;
+            }
+            if (overridden != 0 && i - top + 1 == overridden) {
+                return Answer(kNetStylesLevel_AssemblyOverride, entry->second.Styles);
+            }
+        }
+
+        IObject* topObject = objectOf(top);
+        auto* instance = dynamic_cast<IInstance*>(topObject);
+        if (auto* element = dynamic_cast<IAnnotationCalloutElement*>(topObject)) {
+            styles = element->Styles();
+            level = kNetStylesLevel_AnnotationCalloutElement;
+        } else if (instance != nullptr) {
+            if (level != kNetStylesLevel_AnnotationCalloutElement) {
+                styles = StylesOf(*instance, objects);
+                level = kNetStylesLevel_Instance;
+            }
+        } else if (auto* component = dynamic_cast<IComponent*>(owner)) {
+            if (level != kNetStylesLevel_AnnotationCalloutElement) {
+                styles = StylesOf(*component, objects);
+                level = kNetStylesLevel_Component;
+            }
+        }
+
+        if (!styles.IsEmpty()) {
+            return Answer(level, std::move(styles));
+        }
+        if (top + 1 == end) {
+            return Answer(level);
+        }
+        if (instance == nullptr) {
+            return Answer(dynamic_cast<IGeometricSet*>(topObject) != nullptr ? kNetStylesLevel_None : level);
+        }
+        const std::optional<UTF8String> next = PlacedComponentId(*instance, objects);
+        if (!next) {
+            return Answer(level);
+        }
+        owner = Lookup(objects, *next);
+    }
+}
+
+bool NetAttributeUtil::NetStylesPriorityHigherThanBodyLevel(const NetStylesInfo& info)
+{
+    if (info.Styles.IsEmpty() || info.Styles[0].IsEmpty()) {
+        return false;
+    }
+    return info.Level == kNetStylesLevel_Instance || info.Level == kNetStylesLevel_AssemblyOverride ||
+           info.Level == kNetStylesLevel_AnnotationCalloutElement;
+}
+
+}  // namespace Zel
