@@ -171,13 +171,15 @@ protected:
         throughFile.SetChild(InstanceChildId(&file));
         file.AddChild(FileChildId(&part));
         throughEmptyFile.SetChild(InstanceChildId(&emptyFile));
+        fileOfUnknown.AddChild(FileChildId(&unregistered));
+        throughFileOfUnknown.SetChild(InstanceChildId(&fileOfUnknown));
         dangling.SetChild(InstanceChildId(&unregistered));
         loop.SetChild(InstanceChildId(&assembly));
         element.SetStyles(Ids({"sE"}));
 
         for (IObject* object : std::initializer_list<IObject*>{
                  &m, &mLayer, &mSelf, &mLoopA, &mLoopB, &mOne, &mTwo, &assembly, &part, &plainAssembly, &file,
-                 &emptyFile, &styled, &plain, &throughFile, &throughEmptyFile, &dangling, &loop, &element, &set,
+                 &emptyFile, &fileOfUnknown, &throughFileOfUnknown, &styled, &plain, &throughFile, &throughEmptyFile, &dangling, &loop, &element, &set,
                  &body}) {
             objects[object->Id()] = object;
         }
@@ -195,9 +197,10 @@ protected:
     MaterialLayerSetDataDouble oneLayer, twoLayers;
     AssemblyDouble assembly{"assembly"}, plainAssembly{"plainAssembly"};
     PartDouble part{"part"}, unregistered{"unregistered"};
-    FileDouble file{"file"}, emptyFile{"emptyFile"};
+    FileDouble file{"file"}, emptyFile{"emptyFile"}, fileOfUnknown{"fileOfUnknown"};
     InstanceDouble styled{"styled"}, plain{"plain"}, throughFile{"throughFile"},
-        throughEmptyFile{"throughEmptyFile"}, dangling{"dangling"}, loop{"loop"};
+        throughEmptyFile{"throughEmptyFile"}, throughFileOfUnknown{"throughFileOfUnknown"}, dangling{"dangling"},
+        loop{"loop"};
     AnnotationCalloutElementDouble element{"element"};
     GeometricSetDouble set{"set"};
     BrepDouble body{"body"};
@@ -229,6 +232,8 @@ TEST_F(NetStyles, Levels)
         {"down an instance through a file to its first child", &assembly, Ids({"throughFile", "body"}),
          kNetStylesLevel_Component, Ids({"sP"})},
         {"a file without children", &assembly, Ids({"throughEmptyFile", "body"}), kNetStylesLevel_Instance, Ids({})},
+        {"a file whose first child is unknown: no owner below", &assembly, Ids({"throughFileOfUnknown", "body"}),
+         kNetStylesLevel_None, Ids({})},
         {"an instance of an unknown component", &assembly, Ids({"dangling", "body"}), kNetStylesLevel_Instance,
          Ids({})},
         {"an instance on its own", &assembly, Ids({"plain"}), kNetStylesLevel_Instance, Ids({})},

@@ -231,22 +231,36 @@ IObject* Lookup(const std::map<UTF8String, IObject*>& objects, const UTF8String&
     return found == objects.end() ? nullptr : found->second;
 }
 
-// The id of the component that an instance places, seen through a file to
-// its first child; empty when there is no such component.
-std::optional<UTF8String> PlacedComponentId(IInstance& instance, const std::map<UTF8String, IObject*>& objects)
+// The owner of the levels below an instance: the component it places, seen
+// through a file to the file's first child; null when the dictionary lacks
+// that component. Nothing when the instance places no known object or an
+// empty file, which ends the walk at the instance's level.
+std::optional<IObject*> PlacedComponent(IInstance& instance, const std::map<UTF8String, IObject*>& objects)
 {
-    IObject* child = Lookup(objects, instance.InstanceChild().Id());
-    if (child == nullptr) {
+    const auto child = objects.find(instance.InstanceChild().Id());
+    if (child == objects.end() || child->second == nullptr) {
         return std::nullopt;
     }
-    if (auto* file = dynamic_cast<IFile*>(child)) {
+    if (auto* file = dynamic_cast<IFile*>(child->second)) {
         if (file->ChildCount() == 0) {
             return std::nullopt;
         }
-        return file->ChildAt(0).Id();
+        return Lookup(objects, file->ChildAt(0).Id());
     }
-    return instance.InstanceChild().Id();
+    // The instance is asked again; an answer that names the same id needs no
+    // second lookup.
+    const UTF8String again = instance.InstanceChild().Id();
+    return again == child->first ? child->second : Lookup(objects, again);
 }
+
+// What the styles walk needs to know of one id of the path, found on first
+// need: every level is a suffix of the path, so each id is looked up and
+// cast once however many levels walk over it.
+struct PathElement {
+    bool known = false;
+    IObject* object = nullptr;
+    IAnnotationCalloutElement* element = nullptr;
+};
 
 NetStylesInfo Answer(NetStylesLevelEnum level, IdSet styles = IdSet())
 {
@@ -325,19 +339,19 @@ NetStylesInfo NetAttributeUtil::ComputeNetStyles(IObject* owner, const IdSet& pa
     if (owner == nullptr || path.IsEmpty()) {
         return Answer(kNetStylesLevel_None);
     }
-    // Each level is a suffix of path, so every id is looked up once, on
-    // first need, whatever the number of levels it is walked in.
-    std::vector<IObject*> objectAt(path.Size(), nullptr);
-    std::vector<bool> looked(path.Size(), false);
-    const auto objectOf = [&](size_t i) {
-        if (!looked[i]) {
-            objectAt[i] = Lookup(objects, path[i]);
-            looked[i] = true;
+    std::vector<PathElement> elements(path.Size());
+    const auto elementAt = [&](size_t i) -> const PathElement& {
+        PathElement& e = elements[i];
+        if (!e.known) {
+            e.object = Lookup(objects, path[i]);
+            e.element = dynamic_cast<IAnnotationCalloutElement*>(e.object);
+            e.known = true;
         }
-        return objectAt[i];
+        return e;
     };
 
     IdSet probe;
+    IdSet styles;
     for (size_t top = 0;; ++top) {
         if (owner == nullptr) {
             return Answer(kNetStylesLevel_None);
@@ -347,13 +361,13 @@ NetStylesInfo NetAttributeUtil::ComputeNetStyles(IObject* owner, const IdSet& pa
         const auto entry = inAssembly ? LongestKeyedPrefix(overrides, path, top, end, probe) : overrides.end();
         const size_t overridden = entry == overrides.end() ? 0 : entry->first.Size();
 
-        IdSet styles;
+        styles.Clear();
         NetStylesLevelEnum level = kNetStylesLevel_None;
         // From the deepest id up to the one below the top: a callout element
         // nearer the top replaces one found deeper, and the longest override
         // prefix decides as soon as the walk reaches its end.
         for (size_t i = end - 1; i > top; --i) {
-            if (auto* element = dynamic_cast<IAnnotationCalloutElement*>(objectOf(i))) {
+            if (IAnnotationCalloutElement* element = elementAt(i).element) {
                 styles = element->Styles();
                 level = kNetStylesLevel_AnnotationCalloutElement;
             }
@@ -362,9 +376,10 @@ NetStylesInfo NetAttributeUtil::ComputeNetStyles(IObject* owner, const IdSet& pa
             }
         }
 
-        IObject* topObject = objectOf(top);
+        const PathElement& topElement = elementAt(top);
+        IObject* topObject = topElement.object;
         auto* instance = dynamic_cast<IInstance*>(topObject);
-        if (auto* element = dynamic_cast<IAnnotationCalloutElement*>(topObject)) {
+        if (IAnnotationCalloutElement* element = topElement.element) {
             styles = element->Styles();
             level = kNetStylesLevel_AnnotationCalloutElement;
         } else if (instance != nullptr) {
@@ -388,11 +403,11 @@ NetStylesInfo NetAttributeUtil::ComputeNetStyles(IObject* owner, const IdSet& pa
         if (instance == nullptr) {
             return Answer(dynamic_cast<IGeometricSet*>(topObject) != nullptr ? kNetStylesLevel_None : level);
         }
-        const std::optional<UTF8String> next = PlacedComponentId(*instance, objects);
+        const std::optional<IObject*> next = PlacedComponent(*instance, objects);
         if (!next) {
             return Answer(level);
         }
-        owner = Lookup(objects, *next);
+        owner = *next;
     }
 }
 
