@@ -158,16 +158,16 @@ void PlainWalk(const Model& model, const Node& node, bool visible, const IdSet& 
     }
 }
 
-enum Asked { kBoth, kVisibilityOnly, kStylesOnly };
+enum Asked { kBoth, kVisibilityOnly, kStylesOnly, kWalkOnly };
 
 void NetWalk(const Model& model, const Node& node, IdSet& path, Asked asked, Totals& totals)
 {
     if (node.body != nullptr) {
         DynamicPath step(path, node.body->Id());
-        if (asked != kStylesOnly) {
+        if (asked == kBoth || asked == kVisibilityOnly) {
             totals.visible += NetAttributeUtil::ComputeNetVisibility(path, model.infos, true) ? 1 : 0;
         }
-        if (asked != kVisibilityOnly) {
+        if (asked == kBoth || asked == kStylesOnly) {
             const NetStylesInfo styles = NetAttributeUtil::ComputeNetStyles(model.root->component, path,
                                                                             model.styleOverrides, model.objects);
             totals.styled += styles.Styles.Size();
@@ -203,7 +203,13 @@ void NetVisibilityAndStyles(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * model.leaves);
 }
-// 0: both (the goal's measure); 1: visibility only; 2: styles only.
-BENCHMARK(NetVisibilityAndStyles)->Arg(kBoth)->Arg(kVisibilityOnly)->Arg(kStylesOnly)->Unit(benchmark::kMillisecond);
+// 0: both (the goal's measure); 1: visibility only; 2: styles only; 3: the
+// walk with its DynamicPath steps alone.
+BENCHMARK(NetVisibilityAndStyles)
+    ->Arg(kBoth)
+    ->Arg(kVisibilityOnly)
+    ->Arg(kStylesOnly)
+    ->Arg(kWalkOnly)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,15 +1,42 @@
 #include "zel/model/HierarchyAndVisibilityInfos.h"
 
+#include "zel/core/HashUtil.h"
+#include "zel/model/HierarchyAndVisibilityRecord.h"
+
 namespace Zel {
 
-struct HierarchyAndVisibilityInfos::Record {
-    std::map<UTF8String, std::set<UTF8String>> fileChildren;
-    std::map<UTF8String, bool> componentIsAssembly;
-    std::map<UTF8String, InstanceInfo> instances;
-    std::map<UTF8String, bool> geometricSetVisibility;
-    std::set<UTF8String> invisibleGeometries;
-    std::map<IdSet, bool> overrideVisibility;
-};
+uint64_t HierarchyAndVisibilityInfos::Record::IdHash(const UTF8String& id)
+{
+    return HashUtil::AStringHash()(id);
+}
+
+bool HierarchyAndVisibilityInfos::Record::IsAssembly(const UTF8String& id) const
+{
+    if (const bool* own = Find(componentIsAssemblyIndex, id)) {
+        return *own;
+    }
+    const std::set<UTF8String>* children = Find(fileChildrenIndex, id);
+    if (children == nullptr || children->empty()) {
+        return false;
+    }
+    const bool* child = Find(componentIsAssemblyIndex, *children->begin());
+    return child != nullptr && *child;
+}
+
+namespace {
+
+// Stores value under key, replacing a value stored before, and indexes a new
+// key by a view of the stored one.
+template <class Map, class Value, class Index>
+void Store(Map& map, Index& index, const UTF8String& key, const Value& value)
+{
+    const auto [entry, inserted] = map.insert_or_assign(key, value);
+    if (inserted) {
+        index.emplace(HierarchyAndVisibilityInfos::Record::View(entry->first), &entry->second);
+    }
+}
+
+}  // namespace
 
 HierarchyAndVisibilityInfos::HierarchyAndVisibilityInfos() = default;
 
@@ -47,36 +74,57 @@ const std::map<IdSet, bool>& HierarchyAndVisibilityInfos::PathToOverrideVisibili
 
 void HierarchyAndVisibilityInfos::SetFileIdToChildren(const UTF8String& fileId, const std::set<UTF8String>& children)
 {
-    std::set<UTF8String>& stored = m_d->fileChildren[fileId];
+    const auto [entry, inserted] = m_d->fileChildren.try_emplace(fileId);
     // The given set may be the stored one (through FileIdToChildrenMAP).
-    if (&stored != &children) {
-        stored = children;
+    if (&entry->second != &children) {
+        entry->second = children;
+    }
+    if (inserted) {
+        m_d->fileChildrenIndex.emplace(Record::View(entry->first), &entry->second);
     }
 }
 
 void HierarchyAndVisibilityInfos::SetCompIdToCompIsAssembly(const UTF8String& componentId, bool isAssembly)
 {
-    m_d->componentIsAssembly.insert_or_assign(componentId, isAssembly);
+    Store(m_d->componentIsAssembly, m_d->componentIsAssemblyIndex, componentId, isAssembly);
 }
 
 void HierarchyAndVisibilityInfos::SetInsIdToInsInfo(const UTF8String& instanceId, const InstanceInfo& info)
 {
-    m_d->instances.insert_or_assign(instanceId, info);
+    Store(m_d->instances, m_d->instanceIndex, instanceId, info);
 }
 
 void HierarchyAndVisibilityInfos::SetGSIdToVisibility(const UTF8String& geometricSetId, bool visible)
 {
-    m_d->geometricSetVisibility.insert_or_assign(geometricSetId, visible);
+    Store(m_d->geometricSetVisibility, m_d->geometricSetIndex, geometricSetId, visible);
 }
 
 void HierarchyAndVisibilityInfos::SetInvisibleGeometry(const UTF8String& geometryId)
 {
-    m_d->invisibleGeometries.insert(geometryId);
+    const auto [entry, inserted] = m_d->invisibleGeometries.insert(geometryId);
+    if (inserted) {
+        m_d->invisibleGeometryIndex.insert(Record::View(*entry));
+    }
 }
 
 void HierarchyAndVisibilityInfos::SetPathToOverrideVisibility(const IdSet& path, bool visible)
 {
-    m_d->overrideVisibility.insert_or_assign(path, visible);
+    Record& d = *m_d;
+    const auto [entry, inserted] = d.overrideVisibility.insert_or_assign(path, visible);
+    if (!inserted) {
+        return;
+    }
+    uint64_t hash = Record::kEmptyPathHash;
+    for (size_t i = 0; i < path.Size(); ++i) {
+        hash = Record::PathHash(hash, Record::IdHash(path[i]));
+        d.overridePrefixHashes.insert(hash);
+    }
+    d.overridesByHash.emplace(hash, Record::OverrideEntry(entry));
+}
+
+const HierarchyAndVisibilityInfos::Record& HierarchyAndVisibilityInfos::Facts() const
+{
+    return *m_d;
 }
 
 }  // namespace Zel

@@ -63,6 +63,9 @@ public:
     struct Record;
 
 private:
+    friend class NetAttributeUtil;
+    const Record& Facts() const;
+
     internal::ImplPtr<Record> m_d;
 };
 

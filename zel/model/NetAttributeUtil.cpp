@@ -9,6 +9,7 @@
 
 #include "zel/core/TypesafeId.h"
 #include "zel/model/HierarchyAndVisibilityInfos.h"
+#include "zel/model/HierarchyAndVisibilityRecord.h"
 #include "zel/model/IAnnotationCalloutElement.h"
 #include "zel/model/IAssembly.h"
 #include "zel/model/IComponent.h"
@@ -75,7 +76,7 @@ bool StartsWith(const IdSet& key, const IdSet& probe, size_t count)
 }
 
 // The entry of the longest prefix of ids[begin, end) with at least two ids
-// that map holds as a key, or map.end(). Prefixes are probed from the shortest up:
+// that a caller's map holds as a key, or map.end(). Prefixes are probed from the shortest up:
 // once no key begins with a prefix, no longer prefix can be a key, so a map
 // without entries for this part of the tree costs one lookup. probe is
 // scratch space, reused across calls.
@@ -103,21 +104,40 @@ typename std::map<IdSet, Value>::const_iterator LongestKeyedPrefix(const std::ma
     return longest;
 }
 
-// Whether the component or file with this id is an assembly: a file counts
-// as what its smallest top-level child is.
-bool IsAssembly(const HierarchyAndVisibilityInfos& infos, const UTF8String& id)
+using Facts = HierarchyAndVisibilityInfos::Record;
+
+// The visibility of the longest override path, at least two ids long, that
+// is a prefix of ids[begin, end); null when there is none. idHashes holds the
+// hash of each id. Prefixes are tried from the shortest up and the first one
+// that begins no override path ends the search, so a part of the tree
+// without overrides costs one hash probe per level.
+const bool* LongestOverride(const Facts& facts, const std::vector<const UTF8String*>& ids,
+                            const std::vector<uint64_t>& idHashes, size_t begin)
 {
-    const auto& assemblies = infos.CompIdToCompIsAssemblyMAP();
-    if (const auto own = assemblies.find(id); own != assemblies.end()) {
-        return own->second;
+    const bool* longest = nullptr;
+    uint64_t hash = Facts::kEmptyPathHash;
+    for (size_t k = 1; begin + k <= ids.size(); ++k) {
+        hash = Facts::PathHash(hash, idHashes[begin + k - 1]);
+        if (!facts.MayBeOverridePrefix(hash)) {
+            break;
+        }
+        if (k < 2) {
+            continue;
+        }
+        const auto [first, last] = facts.overridesByHash.equal_range(hash);
+        for (auto candidate = first; candidate != last; ++candidate) {
+            const IdSet& key = candidate->second->first;
+            bool same = key.Size() == k;
+            for (size_t i = 0; same && i < k; ++i) {
+                same = key[i] == *ids[begin + i];
+            }
+            if (same) {
+                longest = &candidate->second->second;
+                break;
+            }
+        }
     }
-    const auto& files = infos.FileIdToChildrenMAP();
-    const auto file = files.find(id);
-    if (file == files.end() || file->second.empty()) {
-        return false;
-    }
-    const auto child = assemblies.find(*file->second.begin());
-    return child != assemblies.end() && child->second;
+    return longest;
 }
 
 // Turns material ids into render-style ids, following material data to the
@@ -213,15 +233,14 @@ private:
 template <class Holder>
 IdSet StylesOf(const Holder& holder, const std::map<UTF8String, IObject*>& objects)
 {
-    IdSet styles;
     const IdSet materials = holder.Materials();
-    if (!materials.IsEmpty()) {
-        MaterialStyleCollector(objects, styles).Collect(materials);
-    }
     IdSet own = holder.Styles();
-    if (!own.IsEmpty()) {
-        styles.Append(own);
+    if (materials.IsEmpty()) {
+        return own;
     }
+    IdSet styles;
+    MaterialStyleCollector(objects, styles).Collect(materials);
+    styles.Append(own);
     return styles;
 }
 
@@ -275,17 +294,17 @@ bool NetAttributeUtil::ComputeNetVisibility(const IdSet& path, const HierarchyAn
     if (path.IsEmpty()) {
         return true;
     }
+    const Facts& facts = infos.Facts();
     // Geometric sets leave the path and hide it when one is invisible;
     // repeated ids keep their first place.
-    const auto& sets = infos.GSIdToVisibilityMAP();
     std::vector<const UTF8String*> ids;
     ids.reserve(path.Size());
     SeenSet<std::string_view> seen;
     bool hiddenBySet = false;
     for (size_t i = 0; i < path.Size(); ++i) {
         const UTF8String& id = path[i];
-        if (const auto set = sets.find(id); set != sets.end()) {
-            hiddenBySet = hiddenBySet || !set->second;
+        if (const bool* setVisible = facts.GeometricSetVisibility(id)) {
+            hiddenBySet = hiddenBySet || !*setVisible;
             continue;
         }
         if (seen.Insert(View(id))) {
@@ -295,40 +314,38 @@ bool NetAttributeUtil::ComputeNetVisibility(const IdSet& path, const HierarchyAn
     if (ids.empty()) {
         return true;
     }
+    std::vector<uint64_t> idHashes;
+    if (facts.HasOverrides()) {
+        idHashes.reserve(ids.size());
+        for (const UTF8String* id : ids) {
+            idHashes.push_back(Facts::IdHash(*id));
+        }
+    }
 
-    struct Ids {
-        const std::vector<const UTF8String*>& ids;
-        const UTF8String& operator[](size_t i) const { return *ids[i]; }
-    };
-    const Ids view{ids};
-    const auto& overrides = infos.PathToOverrideVisibilityMAP();
-    const auto& instances = infos.InsIdToInsInfoMAP();
-    IdSet probe;
     // Each level is the rest of the path below the instance of the level
     // above, judged in the component that instance places. Sets and repeats
     // went at the top, so the levels below need no filtering of their own.
     for (size_t top = 0;; ++top) {
-        if (assemblyContext) {
-            if (const auto entry = LongestKeyedPrefix(overrides, view, top, ids.size(), probe);
-                entry != overrides.end()) {
-                return entry->second;
+        if (assemblyContext && facts.HasOverrides()) {
+            if (const bool* overridden = LongestOverride(facts, ids, idHashes, top)) {
+                return *overridden;
             }
         }
         if (hiddenBySet) {
             return false;
         }
-        const UTF8String& id = view[top];
-        const auto instance = instances.find(id);
-        if (instance == instances.end()) {
-            return infos.InvisibleGeometries().count(id) == 0;
+        const UTF8String& id = *ids[top];
+        const InstanceInfo* instance = facts.Instance(id);
+        if (instance == nullptr) {
+            return !facts.IsInvisibleGeometry(id);
         }
-        if (!instance->second.Visible) {
+        if (!instance->Visible) {
             return false;
         }
         if (top + 1 == ids.size()) {
             return true;
         }
-        assemblyContext = IsAssembly(infos, instance->second.ChildId);
+        assemblyContext = facts.IsAssembly(instance->ChildId);
     }
 }
 
