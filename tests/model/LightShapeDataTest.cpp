@@ -9,6 +9,7 @@
 
 #include "tests/model/DefaultCases.h"
 #include "tests/support/ObjectDoubles.h"
+#include "tests/support/VisitLog.h"
 #include "zel/core/Color.h"
 #include "zel/geometry/UnitVector.h"
 #include "zel/model/ILightShapeData.h"
@@ -16,7 +17,7 @@
 namespace Zel::test {
 namespace {
 
-class RecordingShapeVisitor : public LightShapeDataVisitor {
+class RecordingShapeVisitor : public LightShapeDataVisitor, public VisitLog {
 public:
     void Visit(IDiskLightData* data) override { Record("disk", data); }
     void Visit(ISphereLightData* data) override { Record("sphere", data); }
@@ -24,16 +25,6 @@ public:
     void Visit(IDomeLightData* data) override { Record("dome", data); }
     void Visit(IDirectionalLightData* data) override { Record("directional", data); }
     void Visit(ILightShapeData* data) override { Record("shape", data); }
-
-    std::vector<std::string> calls;
-    std::vector<const void*> received;
-
-private:
-    void Record(const char* kind, const void* data)
-    {
-        calls.push_back(kind);
-        received.push_back(data);
-    }
 };
 
 // A shape class of a producer's own, straight from the root.

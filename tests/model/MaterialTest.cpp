@@ -11,6 +11,8 @@
 #include "tests/model/DefaultCases.h"
 #include "tests/support/ObjectDoubles.h"
 #include "tests/support/RecordingObjectVisitor.h"
+#include "tests/support/TextHelpers.h"
+#include "tests/support/VisitLog.h"
 #include "zel/geometry/UnitVector.h"
 #include "zel/model/IMaterialData.h"
 #include "zel/model/Material.h"
@@ -18,15 +20,6 @@
 
 namespace Zel::test {
 namespace {
-
-IdSet Ids(std::initializer_list<const char*> ids)
-{
-    IdSet set;
-    for (const char* id : ids) {
-        set.AddWithoutUniquenessCheck(id);
-    }
-    return set;
-}
 
 TEST(Material, NewMaterialAnswersItsIdAndNothingElse)
 {
@@ -253,7 +246,7 @@ TEST(MaterialLayerData, SnapshotAsksInOrderAndKeepsWhatTheSourceSaid)
     EXPECT_EQ(priority, 3u);
 }
 
-class RecordingDataVisitor : public MaterialDataVisitor {
+class RecordingDataVisitor : public MaterialDataVisitor, public VisitLog {
 public:
     void Visit(IMaterialProfileSetData* data) override { Record("profile set", data); }
     void Visit(IMaterialLayerSetData* data) override { Record("layer set", data); }
@@ -262,16 +255,6 @@ public:
     void Visit(IMaterialLayerData* data) override { Record("layer", data); }
     void Visit(IMaterialPieceData* data) override { Record("piece", data); }
     void Visit(IMaterialData* data) override { Record("data", data); }
-
-    std::vector<std::string> calls;
-    std::vector<const void*> received;
-
-private:
-    void Record(const char* kind, const void* data)
-    {
-        calls.push_back(kind);
-        received.push_back(data);
-    }
 };
 
 TEST(MaterialData, EachKindReachesOnlyItsOwnOverload)

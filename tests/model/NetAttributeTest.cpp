@@ -8,30 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ObjectDoubles.h"
+#include "tests/support/TextHelpers.h"
 #include "zel/model/DynamicPath.h"
 #include "zel/model/HierarchyAndVisibilityInfos.h"
 #include "zel/model/NetAttributeUtil.h"
 
 namespace Zel::test {
 namespace {
-
-IdSet Ids(std::initializer_list<const char*> ids)
-{
-    IdSet set;
-    for (const char* id : ids) {
-        set.AddWithoutUniquenessCheck(id);
-    }
-    return set;
-}
-
-std::string Text(const IdSet& ids)
-{
-    std::string text = "[";
-    for (size_t i = 0; i < ids.Size(); ++i) {
-        text += (i == 0 ? "" : ", ") + std::string(ids[i].Value());
-    }
-    return text + "]";
-}
 
 TEST(HierarchyAndVisibilityInfos, SettersInsertOrReplace)
 {
@@ -127,7 +110,7 @@ TEST_F(NetVisibility, Table)
     };
     for (const Row& row : rows) {
         EXPECT_EQ(NetAttributeUtil::ComputeNetVisibility(row.path, infos, row.assemblyContext), row.visible)
-            << row.what << " " << Text(row.path);
+            << row.what << " " << Listed(row.path);
     }
 }
 
@@ -243,7 +226,7 @@ TEST_F(NetStyles, Levels)
     for (const Row& row : rows) {
         const NetStylesInfo info = Styles(row.owner, row.path);
         EXPECT_EQ(info.Level, row.level) << row.what;
-        EXPECT_EQ(info.Styles, row.styles) << row.what << ": " << Text(info.Styles);
+        EXPECT_EQ(info.Styles, row.styles) << row.what << ": " << Listed(info.Styles);
     }
 }
 
@@ -269,7 +252,7 @@ TEST_F(NetStyles, MaterialsLeadToTheStylesTheirDataNames)
         plain.SetMaterials(row.materials);
         const NetStylesInfo info = Styles(&assembly, Ids({"plain"}));
         EXPECT_EQ(info.Level, kNetStylesLevel_Instance) << row.what;
-        EXPECT_EQ(info.Styles, row.styles) << row.what << ": " << Text(info.Styles);
+        EXPECT_EQ(info.Styles, row.styles) << row.what << ": " << Listed(info.Styles);
     }
 
     styled.SetMaterials(Ids({"mLayer"}));
@@ -298,7 +281,7 @@ TEST(NetStylesPriority, BeatsTheBodyOnlyFromInstancesOverridesAndCallouts)
     for (const Row& row : rows) {
         EXPECT_EQ(NetAttributeUtil::NetStylesPriorityHigherThanBodyLevel(NetStylesInfo{row.level, row.styles}),
                   row.higher)
-            << row.level << " " << Text(row.styles);
+            << row.level << " " << Listed(row.styles);
     }
 }
 
