@@ -230,6 +230,20 @@ TEST_F(NetStyles, Levels)
     }
 }
 
+TEST_F(NetStyles, LongPathsOfOutsideInputStayLinear)
+{
+    // Every level places the same assembly again: a walk that went over the
+    // ids below each level once more would take quadratic time.
+    IdSet path;
+    for (int i = 0; i < 100000; ++i) {
+        path.AddWithoutUniquenessCheck("loop");
+    }
+    path.AddWithoutUniquenessCheck("body");
+    const NetStylesInfo info = Styles(&assembly, path);
+    EXPECT_EQ(info.Level, kNetStylesLevel_Component);
+    EXPECT_EQ(info.Styles, Ids({"sA"}));
+}
+
 TEST_F(NetStyles, MaterialsLeadToTheStylesTheirDataNames)
 {
     struct Row {

@@ -272,13 +272,27 @@ std::optional<IObject*> PlacedComponent(IInstance& instance, const std::map<UTF8
     return again == child->first ? child->second : Lookup(objects, again);
 }
 
-// What the styles walk needs to know of one id of the path, found on first
-// need: every level is a suffix of the path, so each id is looked up and
-// cast once however many levels walk over it.
-struct PathElement {
-    bool known = false;
-    IObject* object = nullptr;
-    IAnnotationCalloutElement* element = nullptr;
+// What the styles walk needs to know of the ids of a path, found once: every
+// level is a suffix of the path, so each id is looked up and cast once
+// however many levels walk over it, and each level finds the callout element
+// nearest its top without walking its ids again.
+struct PathElements {
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    PathElements(const IdSet& path, const std::map<UTF8String, IObject*>& objects)
+        : objects(path.Size()), elements(path.Size()), firstCalloutFrom(path.Size() + 1, kNone)
+    {
+        for (size_t i = path.Size(); i-- > 0;) {
+            this->objects[i] = Lookup(objects, path[i]);
+            elements[i] = dynamic_cast<IAnnotationCalloutElement*>(this->objects[i]);
+            firstCalloutFrom[i] = elements[i] != nullptr ? i : firstCalloutFrom[i + 1];
+        }
+    }
+
+    std::vector<IObject*> objects;
+    std::vector<IAnnotationCalloutElement*> elements;
+    // The index of the first callout element at or after each index.
+    std::vector<size_t> firstCalloutFrom;
 };
 
 NetStylesInfo Answer(NetStylesLevelEnum level, IdSet styles = IdSet())
@@ -356,16 +370,7 @@ NetStylesInfo NetAttributeUtil::ComputeNetStyles(IObject* owner, const IdSet& pa
     if (owner == nullptr || path.IsEmpty()) {
         return Answer(kNetStylesLevel_None);
     }
-    std::vector<PathElement> elements(path.Size());
-    const auto elementAt = [&](size_t i) -> const PathElement& {
-        PathElement& e = elements[i];
-        if (!e.known) {
-            e.object = Lookup(objects, path[i]);
-            e.element = dynamic_cast<IAnnotationCalloutElement*>(e.object);
-            e.known = true;
-        }
-        return e;
-    };
+    const PathElements elements(path, objects);
 
     IdSet probe;
     IdSet styles;
@@ -376,27 +381,23 @@ NetStylesInfo NetAttributeUtil::ComputeNetStyles(IObject* owner, const IdSet& pa
         const size_t end = path.Size();
         const bool inAssembly = dynamic_cast<IAssembly*>(owner) != nullptr;
         const auto entry = inAssembly ? LongestKeyedPrefix(overrides, path, top, end, probe) : overrides.end();
-        const size_t overridden = entry == overrides.end() ? 0 : entry->first.Size();
 
+        // An override for a prefix of the level's path decides over every
+        // callout element below the top; of those, the one nearest the top
+        // decides over the ones deeper down.
+        if (entry != overrides.end()) {
+            return Answer(kNetStylesLevel_AssemblyOverride, entry->second.Styles);
+        }
         styles.Clear();
         NetStylesLevelEnum level = kNetStylesLevel_None;
-        // From the deepest id up to the one below the top: a callout element
-        // nearer the top replaces one found deeper, and the longest override
-        // prefix decides as soon as the walk reaches its end.
-        for (size_t i = end - 1; i > top; --i) {
-            if (IAnnotationCalloutElement* element = elementAt(i).element) {
-                styles = element->Styles();
-                level = kNetStylesLevel_AnnotationCalloutElement;
-            }
-            if (overridden != 0 && i - top + 1 == overridden) {
-                return Answer(kNetStylesLevel_AssemblyOverride, entry->second.Styles);
-            }
+        if (const size_t callout = elements.firstCalloutFrom[top + 1]; callout != PathElements::kNone) {
+            styles = elements.elements[callout]->Styles();
+            level = kNetStylesLevel_AnnotationCalloutElement;
         }
 
-        const PathElement& topElement = elementAt(top);
-        IObject* topObject = topElement.object;
+        IObject* topObject = elements.objects[top];
         auto* instance = dynamic_cast<IInstance*>(topObject);
-        if (IAnnotationCalloutElement* element = topElement.element) {
+        if (IAnnotationCalloutElement* element = elements.elements[top]) {
             styles = element->Styles();
             level = kNetStylesLevel_AnnotationCalloutElement;
         } else if (instance != nullptr) {

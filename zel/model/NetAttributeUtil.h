@@ -17,8 +17,12 @@
 // them at once over the same facts, as far as the objects' own queries allow.
 // Ids that a container lacks count as absent: an id unknown to the
 // HierarchyAndVisibilityInfos is visible, an id missing from the object
-// dictionary contributes no styles. Exceptions of the objects' queries pass
-// through.
+// dictionary contributes no styles. Material references are followed from
+// material to material until one has styles; a material met again on the
+// way (one whose data names itself, directly or through others) ends the
+// chain without styles. Every walk is linear in the length of its path, so
+// an instance that places one of its own ancestors cannot make it loop.
+// Exceptions of the objects' queries pass through.
 #pragma once
 
 #include <cstdint>
