@@ -56,11 +56,6 @@ private:
     std::unordered_set<Key, Hash> m_hashed;
 };
 
-std::string_view View(const UTF8String& text)
-{
-    return std::string_view(text.Value(), text.Length());
-}
-
 // True when key begins with the first `count` ids of probe.
 bool StartsWith(const IdSet& key, const IdSet& probe, size_t count)
 {
@@ -76,13 +71,13 @@ bool StartsWith(const IdSet& key, const IdSet& probe, size_t count)
 }
 
 // The entry of the longest prefix of ids[begin, end) with at least two ids
-// that a caller's map holds as a key, or map.end(). Prefixes are probed from the shortest up:
-// once no key begins with a prefix, no longer prefix can be a key, so a map
-// without entries for this part of the tree costs one lookup. probe is
-// scratch space, reused across calls.
-template <class Value, class Ids>
+// that a caller's map holds as a key, or map.end(). Prefixes are probed from
+// the shortest up: once no key begins with a prefix, no longer prefix can be
+// a key, so a map without entries for this part of the tree costs one
+// lookup. probe is scratch space, reused across calls.
+template <class Value>
 typename std::map<IdSet, Value>::const_iterator LongestKeyedPrefix(const std::map<IdSet, Value>& map,
-                                                                   const Ids& ids, size_t begin, size_t end,
+                                                                   const IdSet& ids, size_t begin, size_t end,
                                                                    IdSet& probe)
 {
     auto longest = map.end();
@@ -321,7 +316,7 @@ bool NetAttributeUtil::ComputeNetVisibility(const IdSet& path, const HierarchyAn
             hiddenBySet = hiddenBySet || !*setVisible;
             continue;
         }
-        if (seen.Insert(View(id))) {
+        if (seen.Insert(Facts::View(id))) {
             ids.push_back(&id);
         }
     }
