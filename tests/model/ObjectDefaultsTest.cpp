@@ -7,20 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ObjectDoubles.h"
+#include "tests/support/TextHelpers.h"
 #include "zel/geometry/UnitTypeEnum.h"
 #include "zel/model/ExtensionDataContent.h"
 
 namespace Zel::test {
 namespace {
-
-IdSet Ids(std::initializer_list<const char*> ids)
-{
-    IdSet set;
-    for (const char* id : ids) {
-        set.AddWithoutUniquenessCheck(id);
-    }
-    return set;
-}
 
 TEST(ObjectDefaults, EveryKindKeepsTheRootDefaults)
 {

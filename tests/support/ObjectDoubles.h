@@ -33,7 +33,12 @@
 // kind's interface (what Visit receives).
 //
 // Beside the object kinds, one double each of the interfaces that tests need
-// and cannot make directly: IText, IFacetedBrep and the keyframe data.
+// and cannot make directly: IText, IFacetedBrep, the keyframe data, the
+// material data and the light shapes with pure operations.
+//
+// Styles and materials of instances, components, callout elements and
+// materials, and a material's data, are the library's answers until a test
+// sets them.
 #pragma once
 
 #include <array>
@@ -43,6 +48,7 @@
 #include <utility>
 #include <vector>
 
+#include "zel/core/IdSet.h"
 #include "zel/core/UTFString.h"
 #include "zel/geometry/IPolygonMesh.h"
 #include "zel/geometry/MathUtil.h"
@@ -67,8 +73,10 @@
 #include "zel/model/IKeyframeTypeData.h"
 #include "zel/model/ILayer.h"
 #include "zel/model/ILight.h"
+#include "zel/model/ILightShapeData.h"
 #include "zel/model/ILod.h"
 #include "zel/model/IMaterial.h"
+#include "zel/model/IMaterialData.h"
 #include "zel/model/IMaterialTexture.h"
 #include "zel/model/IObject.h"
 #include "zel/model/IPart.h"
@@ -116,6 +124,30 @@ public:
         unit = kUnitType_Millimeter;
         return kIsValueSpecified_Yes;
     }
+};
+
+// Styles and materials that a test sets; the library's answer (an empty
+// set) until it does.
+template <class Base>
+class WithStyles : public Base {
+public:
+    using Base::Base;
+    IdSet Styles() const override { return m_styles ? *m_styles : Base::Styles(); }
+    void SetStyles(const IdSet& styles) { m_styles = styles; }
+
+private:
+    std::optional<IdSet> m_styles;
+};
+
+template <class Base>
+class WithMaterials : public Base {
+public:
+    using Base::Base;
+    IdSet Materials() const override { return m_materials ? *m_materials : Base::Materials(); }
+    void SetMaterials(const IdSet& materials) { m_materials = materials; }
+
+private:
+    std::optional<IdSet> m_materials;
 };
 
 // Settable tolerances, for the geometric kinds.
@@ -256,9 +288,9 @@ public:
     FileChildId ChildAt(uint64_t index) override { return At(index); }
 };
 
-class InstanceDouble : public ObjectDouble<IInstance> {
+class InstanceDouble : public WithMaterials<WithStyles<ObjectDouble<IInstance>>> {
 public:
-    using ObjectDouble::ObjectDouble;
+    using WithMaterials::WithMaterials;
     const Matrix3d* Transform() const override { return m_transform; }
     InstanceChildId InstanceChild() override { return m_child ? *m_child : InstanceChildId(&Unnamed()); }
     // The double does not own the matrix.
@@ -276,17 +308,17 @@ private:
     std::optional<InstanceChildId> m_child;
 };
 
-class AssemblyDouble : public ObjectDouble<IAssembly> {
+class AssemblyDouble : public WithMaterials<WithStyles<ObjectDouble<IAssembly>>> {
 public:
-    using ObjectDouble::ObjectDouble;
+    using WithMaterials::WithMaterials;
     void Reserved1() override {}
     void Reserved2() override {}
     void Reserved3() override {}
 };
 
-class PartDouble : public ObjectDouble<IPart> {
+class PartDouble : public WithMaterials<WithStyles<ObjectDouble<IPart>>> {
 public:
-    using ObjectDouble::ObjectDouble;
+    using WithMaterials::WithMaterials;
     void Reserved1() override {}
     void Reserved2() override {}
     void Reserved3() override {}
@@ -494,9 +526,9 @@ private:
 };
 
 class AnnotationCalloutElementDouble
-    : public ParentDouble<IAnnotationCalloutElement, AnnotationCalloutElementChildId> {
+    : public WithStyles<ParentDouble<IAnnotationCalloutElement, AnnotationCalloutElementChildId>> {
 public:
-    using ParentDouble::ParentDouble;
+    using WithStyles::WithStyles;
     uint64_t ChildCount() const override { return Count(); }
     AnnotationCalloutElementChildId ChildAt(uint64_t index) const override { return At(index); }
 };
@@ -622,9 +654,23 @@ public:
     using ObjectDouble::ObjectDouble;
 };
 
-class MaterialDouble : public ObjectDouble<IMaterial> {
+// The material data, once set, is answered with 1; the double does not own
+// it.
+class MaterialDouble : public WithStyles<ObjectDouble<IMaterial>> {
 public:
-    using ObjectDouble::ObjectDouble;
+    using WithStyles::WithStyles;
+    IsValueSpecifiedEnum MaterialData(const IMaterialData*& data) const override
+    {
+        if (!m_data) {
+            return IMaterial::MaterialData(data);
+        }
+        data = *m_data;
+        return kIsValueSpecified_Yes;
+    }
+    void SetMaterialData(const IMaterialData* data) { m_data = data; }
+
+private:
+    std::optional<const IMaterialData*> m_data;
 };
 
 class LightDouble : public ObjectDouble<ILight> {
@@ -644,6 +690,110 @@ public:
 private:
     bool m_visible = true;
     const Matrix3d* m_transform = nullptr;
+};
+
+// Material data. A member (piece, layer, profile) answers its name and the
+// material id once set; a layer's thickness is 0.0 unless set. A set lists
+// members it does not own.
+template <class Kind>
+class MaterialDataDouble : public Kind {
+public:
+    explicit MaterialDataDouble(UTF16String name = UTF16String()) : m_name(std::move(name)) {}
+    UTF16String Name() const override { return m_name; }
+
+private:
+    UTF16String m_name;
+};
+
+template <class Kind>
+class MaterialMemberDouble : public MaterialDataDouble<Kind> {
+public:
+    using MaterialDataDouble<Kind>::MaterialDataDouble;
+    IsValueSpecifiedEnum Material(UTF8String& materialId) const override
+    {
+        if (!m_material) {
+            return Kind::Material(materialId);
+        }
+        materialId = *m_material;
+        return kIsValueSpecified_Yes;
+    }
+    void SetMaterial(const UTF8String& materialId) { m_material = materialId; }
+
+private:
+    std::optional<UTF8String> m_material;
+};
+
+class MaterialPieceDataDouble : public MaterialMemberDouble<IMaterialPieceData> {
+public:
+    using MaterialMemberDouble::MaterialMemberDouble;
+    void Reserved1() override {}
+};
+
+class MaterialLayerDataDouble : public MaterialMemberDouble<IMaterialLayerData> {
+public:
+    using MaterialMemberDouble::MaterialMemberDouble;
+    double LayerThickness() const override { return m_thickness; }
+    void SetLayerThickness(double thickness) { m_thickness = thickness; }
+
+private:
+    double m_thickness = 0.0;
+};
+
+class MaterialProfileDataDouble : public MaterialMemberDouble<IMaterialProfileData> {
+public:
+    using MaterialMemberDouble::MaterialMemberDouble;
+    void Reserved1() override {}
+};
+
+template <class Kind, class Member>
+class MaterialSetDouble : public MaterialDataDouble<Kind> {
+public:
+    using MaterialDataDouble<Kind>::MaterialDataDouble;
+    uint64_t MaterialCount() const override { return m_members.size(); }
+    const Member* MaterialAt(uint64_t index) const override
+    {
+        return index < m_members.size() ? m_members[index] : nullptr;
+    }
+    void AddMember(const Member* member) { m_members.push_back(member); }
+
+private:
+    std::vector<const Member*> m_members;
+};
+
+class MaterialPieceSetDataDouble : public MaterialSetDouble<IMaterialPieceSetData, IMaterialPieceData> {
+public:
+    using MaterialSetDouble::MaterialSetDouble;
+};
+
+class MaterialLayerSetDataDouble : public MaterialSetDouble<IMaterialLayerSetData, IMaterialLayerData> {
+public:
+    using MaterialSetDouble::MaterialSetDouble;
+    double LayerTotalThickness() const override { return 0.0; }
+};
+
+class MaterialProfileSetDataDouble : public MaterialSetDouble<IMaterialProfileSetData, IMaterialProfileData> {
+public:
+    using MaterialSetDouble::MaterialSetDouble;
+    void Reserved1() override {}
+};
+
+// Light shapes whose kinds leave operations pure; the dome and directional
+// shapes have none and are made directly.
+class DiskLightDataDouble : public IDiskLightData {
+public:
+    void Reserved1() override {}
+    void Reserved2() override {}
+};
+
+class RectLightDataDouble : public IRectLightData {
+public:
+    void Reserved1() override {}
+};
+
+class SphereLightDataDouble : public ISphereLightData {
+public:
+    void Reserved1() override {}
+    void Reserved2() override {}
 };
 
 // One double of a kind, with the kind's name ("IBrep"), the object's address

@@ -1,0 +1,436 @@
+#include "zel/model/NetAttributeUtil.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "zel/core/TypesafeId.h"
+#include "zel/model/HierarchyAndVisibilityInfos.h"
+#include "zel/model/HierarchyAndVisibilityRecord.h"
+#include "zel/model/IAnnotationCalloutElement.h"
+#include "zel/model/IAssembly.h"
+#include "zel/model/IComponent.h"
+#include "zel/model/IFile.h"
+#include "zel/model/IGeometricSet.h"
+#include "zel/model/IInstance.h"
+#include "zel/model/IMaterial.h"
+#include "zel/model/IMaterialData.h"
+
+namespace Zel {
+
+namespace {
+
+// The things met so far on a walk. Occurrence paths and material chains are
+// short, so a scan of a small list beats hashing; a long one (a producer's
+// data is outside input) switches to a hash set so that the walk stays
+// linear.
+template <class Key, class Hash = std::hash<Key>>
+class SeenSet {
+public:
+    // False when key was met before.
+    bool Insert(const Key& key)
+    {
+        if (!m_hashed.empty()) {
+            return m_hashed.insert(key).second;
+        }
+        for (const Key& seen : m_small) {
+            if (seen == key) {
+                return false;
+            }
+        }
+        if (m_small.size() < kSmall) {
+            m_small.push_back(key);
+            return true;
+        }
+        m_hashed.insert(m_small.begin(), m_small.end());
+        m_hashed.insert(key);
+        return true;
+    }
+
+private:
+    static constexpr size_t kSmall = 16;
+    std::vector<Key> m_small;
+    std::unordered_set<Key, Hash> m_hashed;
+};
+
+// True when key begins with the first `count` ids of probe.
+bool StartsWith(const IdSet& key, const IdSet& probe, size_t count)
+{
+    if (key.Size() < count) {
+        return false;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (!(key[i] == probe[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The entry of the longest prefix of ids[begin, end) with at least two ids
+// that a caller's map holds as a key, or map.end(). Prefixes are probed from
+// the shortest up: once no key begins with a prefix, no longer prefix can be
+// a key, so a map without entries for this part of the tree costs one
+// lookup. probe is scratch space, reused across calls.
+template <class Value>
+typename std::map<IdSet, Value>::const_iterator LongestKeyedPrefix(const std::map<IdSet, Value>& map,
+                                                                   const IdSet& ids, size_t begin, size_t end,
+                                                                   IdSet& probe)
+{
+    auto longest = map.end();
+    if (map.empty() || end - begin < 2) {
+        return longest;
+    }
+    probe.Clear();
+    probe.AddWithoutUniquenessCheck(ids[begin]);
+    for (size_t k = 2; k <= end - begin; ++k) {
+        probe.AddWithoutUniquenessCheck(ids[begin + k - 1]);
+        const auto found = map.lower_bound(probe);
+        if (found == map.end() || !StartsWith(found->first, probe, k)) {
+            break;
+        }
+        if (found->first.Size() == k) {
+            longest = found;
+        }
+    }
+    return longest;
+}
+
+using Facts = HierarchyAndVisibilityInfos::Record;
+
+// The visibility of the longest override path, at least two ids long, that
+// is a prefix of ids[begin, end); null when there is none. idHashes holds the
+// hash of each id. Prefixes are tried from the shortest up and the first one
+// that begins no override path ends the search, so a part of the tree
+// without overrides costs one hash probe per level.
+const bool* LongestOverride(const Facts& facts, const std::vector<const UTF8String*>& ids,
+                            const std::vector<uint64_t>& idHashes, size_t begin)
+{
+    const bool* longest = nullptr;
+    uint64_t hash = Facts::kEmptyPathHash;
+    for (size_t k = 1; begin + k <= ids.size(); ++k) {
+        hash = Facts::PathHash(hash, idHashes[begin + k - 1]);
+        if (!facts.MayBeOverridePrefix(hash)) {
+            break;
+        }
+        if (k < 2) {
+            continue;
+        }
+        const auto [first, last] = facts.overridesByHash.equal_range(hash);
+        for (auto candidate = first; candidate != last; ++candidate) {
+            const IdSet& key = candidate->second->first;
+            bool same = key.Size() == k;
+            for (size_t i = 0; same && i < k; ++i) {
+                same = key[i] == *ids[begin + i];
+            }
+            if (same) {
+                longest = &candidate->second->second;
+                break;
+            }
+        }
+    }
+    return longest;
+}
+
+// Turns material ids into render-style ids, following material data to the
+// materials it names. A material without styles of its own names at most one
+// further material through its data, so each id starts a chain; a material
+// met again on its chain ends it, which makes a material whose data names
+// itself, directly or through others, contribute nothing.
+class MaterialStyleCollector : public MaterialDataVisitor {
+public:
+    MaterialStyleCollector(const std::map<UTF8String, IObject*>& objects, IdSet& styles)
+        : m_objects(objects), m_styles(styles)
+    {
+    }
+
+    void Collect(const IdSet& ids)
+    {
+        for (size_t i = 0; i < ids.Size(); ++i) {
+            CollectChain(ids[i]);
+        }
+    }
+
+    void Visit(IMaterialProfileSetData* data) override { VisitSet(data); }
+    void Visit(IMaterialLayerSetData* data) override { VisitSet(data); }
+    void Visit(IMaterialPieceSetData* data) override { VisitSet(data); }
+    void Visit(IMaterialProfileData* data) override { VisitMember(data); }
+    void Visit(IMaterialLayerData* data) override { VisitMember(data); }
+    void Visit(IMaterialPieceData* data) override { VisitMember(data); }
+    using MaterialDataVisitor::Visit;
+
+private:
+    void CollectChain(const UTF8String& first)
+    {
+        SeenSet<const IMaterial*> chain;
+        UTF8String id = first;
+        for (;;) {
+            const auto found = m_objects.find(id);
+            const IMaterial* material =
+                found == m_objects.end() ? nullptr : dynamic_cast<const IMaterial*>(found->second);
+            if (material == nullptr || !chain.Insert(material)) {
+                return;
+            }
+            IdSet own = material->Styles();
+            if (!own.IsEmpty()) {
+                m_styles.Append(own);
+                return;
+            }
+            const IMaterialData* data = nullptr;
+            if (material->MaterialData(data) != kIsValueSpecified_Yes || data == nullptr) {
+                return;
+            }
+            m_next.reset();
+            // AcceptVisitor is not const, though visiting reads only.
+            const_cast<IMaterialData*>(data)->AcceptVisitor(this);
+            if (!m_next) {
+                return;
+            }
+            id = std::move(*m_next);
+        }
+    }
+
+    template <class Member>
+    void VisitMember(const Member* data)
+    {
+        if (data == nullptr) {
+            return;
+        }
+        UTF8String id;
+        if (data->Material(id) == kIsValueSpecified_Yes) {
+            m_next = std::move(id);
+        }
+    }
+
+    // A set names a material only through its one member; a set of several
+    // materials gives no single style.
+    template <class Set>
+    void VisitSet(Set* data)
+    {
+        if (data == nullptr || data->MaterialCount() != 1) {
+            return;
+        }
+        if (const auto* member = data->MaterialAt(0)) {
+            VisitMember(member);
+        }
+    }
+
+    const std::map<UTF8String, IObject*>& m_objects;
+    IdSet& m_styles;
+    std::optional<UTF8String> m_next;
+};
+
+// The styles of an instance or component: its materials' styles, then its
+// own.
+template <class Holder>
+IdSet StylesOf(const Holder& holder, const std::map<UTF8String, IObject*>& objects)
+{
+    const IdSet materials = holder.Materials();
+    IdSet own = holder.Styles();
+    if (materials.IsEmpty()) {
+        return own;
+    }
+    IdSet styles;
+    MaterialStyleCollector(objects, styles).Collect(materials);
+    styles.Append(own);
+    return styles;
+}
+
+IObject* Lookup(const std::map<UTF8String, IObject*>& objects, const UTF8String& id)
+{
+    const auto found = objects.find(id);
+    return found == objects.end() ? nullptr : found->second;
+}
+
+// The owner of the levels below an instance: the component it places, seen
+// through a file to the file's first child; null when the dictionary lacks
+// that component. Nothing when the instance places no known object or an
+// empty file, which ends the walk at the instance's level.
+std::optional<IObject*> PlacedComponent(IInstance& instance, const std::map<UTF8String, IObject*>& objects)
+{
+    const auto child = objects.find(instance.InstanceChild().Id());
+    if (child == objects.end() || child->second == nullptr) {
+        return std::nullopt;
+    }
+    if (auto* file = dynamic_cast<IFile*>(child->second)) {
+        if (file->ChildCount() == 0) {
+            return std::nullopt;
+        }
+        return Lookup(objects, file->ChildAt(0).Id());
+    }
+    // The instance is asked again; an answer that names the same id needs no
+    // second lookup.
+    const UTF8String again = instance.InstanceChild().Id();
+    return again == child->first ? child->second : Lookup(objects, again);
+}
+
+// What the styles walk needs to know of the ids of a path, found once: every
+// level is a suffix of the path, so each id is looked up and cast once
+// however many levels walk over it, and each level finds the callout element
+// nearest its top without walking its ids again.
+struct PathElements {
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    PathElements(const IdSet& path, const std::map<UTF8String, IObject*>& objects)
+        : objects(path.Size()), elements(path.Size()), firstCalloutFrom(path.Size() + 1, kNone)
+    {
+        for (size_t i = path.Size(); i-- > 0;) {
+            this->objects[i] = Lookup(objects, path[i]);
+            elements[i] = dynamic_cast<IAnnotationCalloutElement*>(this->objects[i]);
+            firstCalloutFrom[i] = elements[i] != nullptr ? i : firstCalloutFrom[i + 1];
+        }
+    }
+
+    std::vector<IObject*> objects;
+    std::vector<IAnnotationCalloutElement*> elements;
+    // The index of the first callout element at or after each index.
+    std::vector<size_t> firstCalloutFrom;
+};
+
+NetStylesInfo Answer(NetStylesLevelEnum level, IdSet styles = IdSet())
+{
+    return NetStylesInfo{level, std::move(styles)};
+}
+
+}  // namespace
+
+bool NetAttributeUtil::ComputeNetVisibility(const IdSet& path, const HierarchyAndVisibilityInfos& infos,
+                                            bool assemblyContext)
+{
+    if (path.IsEmpty()) {
+        return true;
+    }
+    const Facts& facts = infos.Facts();
+    // Geometric sets leave the path and hide it when one is invisible;
+    // repeated ids keep their first place.
+    std::vector<const UTF8String*> ids;
+    ids.reserve(path.Size());
+    SeenSet<std::string_view> seen;
+    bool hiddenBySet = false;
+    for (size_t i = 0; i < path.Size(); ++i) {
+        const UTF8String& id = path[i];
+        if (const bool* setVisible = facts.GeometricSetVisibility(id)) {
+            hiddenBySet = hiddenBySet || !*setVisible;
+            continue;
+        }
+        if (seen.Insert(Facts::View(id))) {
+            ids.push_back(&id);
+        }
+    }
+    if (ids.empty()) {
+        return true;
+    }
+    std::vector<uint64_t> idHashes;
+    if (facts.HasOverrides()) {
+        idHashes.reserve(ids.size());
+        for (const UTF8String* id : ids) {
+            idHashes.push_back(Facts::IdHash(*id));
+        }
+    }
+
+    // Each level is the rest of the path below the instance of the level
+    // above, judged in the component that instance places. Sets and repeats
+    // went at the top, so the levels below need no filtering of their own.
+    for (size_t top = 0;; ++top) {
+        if (assemblyContext && facts.HasOverrides()) {
+            if (const bool* overridden = LongestOverride(facts, ids, idHashes, top)) {
+                return *overridden;
+            }
+        }
+        if (hiddenBySet) {
+            return false;
+        }
+        const UTF8String& id = *ids[top];
+        const InstanceInfo* instance = facts.Instance(id);
+        if (instance == nullptr) {
+            return !facts.IsInvisibleGeometry(id);
+        }
+        if (!instance->Visible) {
+            return false;
+        }
+        if (top + 1 == ids.size()) {
+            return true;
+        }
+        assemblyContext = facts.IsAssembly(instance->ChildId);
+    }
+}
+
+NetStylesInfo NetAttributeUtil::ComputeNetStyles(IObject* owner, const IdSet& path,
+                                                 const std::map<IdSet, NetStylesInfo>& overrides,
+                                                 const std::map<UTF8String, IObject*>& objects)
+{
+    if (owner == nullptr || path.IsEmpty()) {
+        return Answer(kNetStylesLevel_None);
+    }
+    const PathElements elements(path, objects);
+
+    IdSet probe;
+    IdSet styles;
+    for (size_t top = 0;; ++top) {
+        if (owner == nullptr) {
+            return Answer(kNetStylesLevel_None);
+        }
+        const size_t end = path.Size();
+        const bool inAssembly = dynamic_cast<IAssembly*>(owner) != nullptr;
+        const auto entry = inAssembly ? LongestKeyedPrefix(overrides, path, top, end, probe) : overrides.end();
+
+        // An override for a prefix of the level's path decides over every
+        // callout element below the top; of those, the one nearest the top
+        // decides over the ones deeper down.
+        if (entry != overrides.end()) {
+            return Answer(kNetStylesLevel_AssemblyOverride, entry->second.Styles);
+        }
+        styles.Clear();
+        NetStylesLevelEnum level = kNetStylesLevel_None;
+        if (const size_t callout = elements.firstCalloutFrom[top + 1]; callout != PathElements::kNone) {
+            styles = elements.elements[callout]->Styles();
+            level = kNetStylesLevel_AnnotationCalloutElement;
+        }
+
+        IObject* topObject = elements.objects[top];
+        auto* instance = dynamic_cast<IInstance*>(topObject);
+        if (IAnnotationCalloutElement* element = elements.elements[top]) {
+            styles = element->Styles();
+            level = kNetStylesLevel_AnnotationCalloutElement;
+        } else if (instance != nullptr) {
+            if (level != kNetStylesLevel_AnnotationCalloutElement) {
+                styles = StylesOf(*instance, objects);
+                level = kNetStylesLevel_Instance;
+            }
+        } else if (auto* component = dynamic_cast<IComponent*>(owner)) {
+            if (level != kNetStylesLevel_AnnotationCalloutElement) {
+                styles = StylesOf(*component, objects);
+                level = kNetStylesLevel_Component;
+            }
+        }
+
+        if (!styles.IsEmpty()) {
+            return Answer(level, std::move(styles));
+        }
+        if (top + 1 == end) {
+            return Answer(level);
+        }
+        if (instance == nullptr) {
+            return Answer(dynamic_cast<IGeometricSet*>(topObject) != nullptr ? kNetStylesLevel_None : level);
+        }
+        const std::optional<IObject*> next = PlacedComponent(*instance, objects);
+        if (!next) {
+            return Answer(level);
+        }
+        owner = *next;
+    }
+}
+
+bool NetAttributeUtil::NetStylesPriorityHigherThanBodyLevel(const NetStylesInfo& info)
+{
+    if (info.Styles.IsEmpty() || info.Styles[0].IsEmpty()) {
+        return false;
+    }
+    return info.Level == kNetStylesLevel_Instance || info.Level == kNetStylesLevel_AssemblyOverride ||
+           info.Level == kNetStylesLevel_AnnotationCalloutElement;
+}
+
+}  // namespace Zel
