@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/IdSetHelpers.h"
 #include "tests/support/TextHelpers.h"
 #include "zel/model/SubEntityToStylesMap.h"
 
@@ -51,15 +50,15 @@ TEST(SubEntityToStylesMap, EntryOrderAndKeyOrder)
     map.SetStyles("face-a", Ids({"blue", "red"}));
     EXPECT_EQ(Order(map), (Texts{"face-b", "face-a"}));
     // face-a sorts first; red is listed once, at its first occurrence.
-    EXPECT_EQ(Listed(map.AllStyles()), (Texts{"blue", "red", "gloss"}));
-    EXPECT_EQ(Listed(map.Styles("face-b")), (Texts{"red", "gloss"}));
+    EXPECT_EQ(IdList(map.AllStyles()), (Texts{"blue", "red", "gloss"}));
+    EXPECT_EQ(IdList(map.Styles("face-b")), (Texts{"red", "gloss"}));
 
     // Replacing keeps the position; an empty set is stored and counts.
     map.SetStyles("face-b", Ids({"matt"}));
     map.SetStyles("edge-1", IdSet());
     EXPECT_EQ(Order(map), (Texts{"face-b", "face-a", "edge-1"}));
-    EXPECT_EQ(Listed(map.Styles("face-b")), (Texts{"matt"}));
-    EXPECT_EQ(Listed(map.AllStyles()), (Texts{"blue", "red", "matt"}));
+    EXPECT_EQ(IdList(map.Styles("face-b")), (Texts{"matt"}));
+    EXPECT_EQ(IdList(map.AllStyles()), (Texts{"blue", "red", "matt"}));
     ExpectOutOfRange(map, map.SubEntityCount());
 
     SubEntityToStylesMap onlyEmpty;
@@ -80,7 +79,7 @@ TEST(SubEntityToStylesMap, Removal)
     map.RemoveStyles("a");
     EXPECT_EQ(Order(map), (Texts{"b", "c"}));
     EXPECT_TRUE(map.Styles("a").IsEmpty());
-    EXPECT_EQ(Listed(map.AllStyles()), (Texts{"2", "3"}));
+    EXPECT_EQ(IdList(map.AllStyles()), (Texts{"2", "3"}));
 
     map.RemoveAllStyles();
     EXPECT_TRUE(map.IsEmpty());
@@ -97,7 +96,7 @@ TEST(SubEntityToStylesMap, CopiesAreDeep)
     assigned = map;
     copy.SetStyles("a", Ids({"changed"}));
     assigned.RemoveStyles("a");
-    EXPECT_EQ(Listed(map.Styles("a")), (Texts{"1"}));
+    EXPECT_EQ(IdList(map.Styles("a")), (Texts{"1"}));
     EXPECT_EQ(Order(map), (Texts{"a"}));
     EXPECT_TRUE(assigned.IsEmpty());
 }
@@ -118,8 +117,8 @@ TEST(SubEntityToStylesMap, AppendAddsNewIdsAndOverwritesShared)
     map.SetStyles("kept", Ids({"k"}));
     map.AppendStylesMap(AnsweringMap());
     EXPECT_EQ(Order(map), (Texts{"shared", "kept", "new"}));
-    EXPECT_EQ(Listed(map.Styles("shared")), (Texts{"theirs"}));
-    EXPECT_EQ(Listed(map.Styles("new")), (Texts{"fresh"}));
+    EXPECT_EQ(IdList(map.Styles("shared")), (Texts{"theirs"}));
+    EXPECT_EQ(IdList(map.Styles("new")), (Texts{"fresh"}));
 
     map.AppendStylesMap(map);
     EXPECT_EQ(Order(map), (Texts{"shared", "kept", "new"}));

@@ -62,35 +62,35 @@ const std::vector<PropertyCase>& PropertyCases()
          "p1,W\xc3\xa9,L,T,D,S,3", "PropertySingle"},
         {"single without a value", [] { return new PropertySingle("p1", u"Width", nullptr); }, "p1,Width,,",
          "PropertySingle"},
-        {"set", [] { return new PropertySet("s1", u"N", "S", Ids({"a", "b"})); }, "s1,N,S:{a;b;}", "PropertySet"},
-        {"empty set", [] { return new PropertySet("s1", u"N", "S", Ids({})); }, "s1,N,S:{}", "PropertySet"},
+        {"set", [] { return new PropertySet("s1", u"N", "S", ValueIds({"a", "b"})); }, "s1,N,S:{a;b;}", "PropertySet"},
+        {"empty set", [] { return new PropertySet("s1", u"N", "S", ValueIds({})); }, "s1,N,S:{}", "PropertySet"},
         {"set without members", [] { return new PropertySet("s1", u"N", "S", nullptr); }, "s1,N,S:{}",
          "PropertySet"},
         {"set with label and description",
          [] {
-             auto* p = new PropertySet("s1", u"N", u"D", "S", Ids({"a"}), false);
+             auto* p = new PropertySet("s1", u"N", u"D", "S", ValueIds({"a"}), false);
              p->SetLabel(u"L");
              return p;
          },
          "s1,N,L,D,S:{a;}", "PropertySet"},
         {"complex",
          [] {
-             auto* p = new PropertyComplex("s1", u"N", "S", Ids({"a", "b"}), u"U");
+             auto* p = new PropertyComplex("s1", u"N", "S", ValueIds({"a", "b"}), u"U");
              p->SetTypeId("T");
              return p;
          },
          "s1,N,T,S:U:{a;b;}", "PropertyComplex"},
         {"complex without members", [] { return new PropertyComplex("s1", u"N", nullptr, u"U"); }, "s1,N,:U:{}",
          "PropertyComplex"},
-        {"relation", [] { return new PropertyRelation("r1", u"N", "S", new ValueId("o1"), Ids({"o2", "o3"})); },
+        {"relation", [] { return new PropertyRelation("r1", u"N", "S", new ValueId("o1"), ValueIds({"o2", "o3"})); },
          "r1,N,S:{o1,{o2;o3;}}", "PropertyRelation"},
-        {"relation without relating id", [] { return new PropertyRelation("r1", u"N", "S", nullptr, Ids({"o2"})); },
+        {"relation without relating id", [] { return new PropertyRelation("r1", u"N", "S", nullptr, ValueIds({"o2"})); },
          "r1,N,S:{,{o2;}}", "PropertyRelation"},
         {"relation without related set", [] { return new PropertyRelation("r1", u"N", "S", new ValueId("o1"), nullptr); },
          "r1,N,S:{o1,{}}", "PropertyRelation"},
         {"relation with a description and a type id",
          [] {
-             auto* p = new PropertyRelation("r1", u"N", u"D", new ValueId("o1"), Ids({}));
+             auto* p = new PropertyRelation("r1", u"N", u"D", new ValueId("o1"), ValueIds({}));
              p->SetTypeId("T");
              return p;
          },
@@ -187,13 +187,13 @@ TEST(PropertyFields, VisibilityIsOptional)
 
 TEST(PropertyFields, GettersAnswerTheStoredFields)
 {
-    PropertySet set("s1", u"N", u"D", "S", Ids({"a"}));
+    PropertySet set("s1", u"N", u"D", "S", ValueIds({"a"}));
     EXPECT_EQ(Std(set.TypeId()), "");
     EXPECT_EQ(set.Description(), UTF16String(u"D"));
     EXPECT_EQ(Std(set.SourceType()), "S");
     EXPECT_EQ(set.PropertyValueIdSet()->Size(), 1u);
 
-    PropertyComplex complex("c1", u"N", Ids({}), u"U");
+    PropertyComplex complex("c1", u"N", ValueIds({}), u"U");
     complex.SetTypeId("T");
     const IProperty& asProperty = complex;
     EXPECT_EQ(Std(asProperty.TypeId()), "T");

@@ -17,7 +17,7 @@
 
 namespace Zel::test {
 
-inline ValueIdSet* Ids(std::initializer_list<const char*> ids)
+inline ValueIdSet* ValueIds(std::initializer_list<const char*> ids)
 {
     auto* set = new ValueIdSet();
     for (const char* id : ids) {

@@ -62,8 +62,8 @@ const std::vector<ValueCase>& ValueCases()
         {"enum without schema type", [] { return Enum(nullptr, {"A"}); }, "A; ", "ValueEnum"},
         {"enum with an empty first item", [] { return Enum("S", {"", "B"}); }, "B; S", "ValueEnum"},
         {"id", [] { return new ValueId(UTF8String("o1"), kValueIdType_PropertyId); }, "o1", "ValueId"},
-        {"id set", [] { return Ids({"a", "b"}); }, "a;b;", "ValueIdSet"},
-        {"empty id set", [] { return Ids({}); }, "", "ValueIdSet"},
+        {"id set", [] { return ValueIds({"a", "b"}); }, "a;b;", "ValueIdSet"},
+        {"empty id set", [] { return ValueIds({}); }, "", "ValueIdSet"},
         {"set",
          [] {
              auto* set = new ValueSet();
@@ -164,7 +164,7 @@ TEST(ValueClone, KeepsKindsItemsAndPartClasses)
     EXPECT_EQ(Std(itemsClone->ValueAt(1)), "A");
     EXPECT_EQ(Std(itemsClone->EnumerationSchemaTypeId()), "S");
 
-    const std::unique_ptr<ValueIdSet> ids(Ids({"a", "b"}));
+    const std::unique_ptr<ValueIdSet> ids(ValueIds({"a", "b"}));
     const std::unique_ptr<ValueIdSet> idsClone(ids->Clone());
     EXPECT_NE(idsClone->At(0), ids->At(0));
 

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "zel/core/IdSet.h"
 #include "zel/core/UTFString.h"
@@ -41,6 +42,17 @@ inline std::string Listed(const IdSet& ids)
         text += (i == 0 ? "" : ", ") + Std(ids[i]);
     }
     return text + "]";
+}
+
+// The ids in their order, for comparing with a list of texts.
+inline std::vector<std::string> IdList(const IdSet& ids)
+{
+    std::vector<std::string> list;
+    list.reserve(ids.Size());
+    for (size_t i = 0; i < ids.Size(); ++i) {
+        list.push_back(Std(ids[i]));
+    }
+    return list;
 }
 
 inline std::tm CalendarFields(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
