@@ -174,6 +174,10 @@ struct LinkedTree {
 TEST(ClientFilesTest, RemovalsCopiesAndSizesNeverEnterLinks)
 {
     LinkedTree tree;
+    EXPECT_TRUE(IsDirectoryLink(Utf8ToWide(tree.root + "/out")));
+    EXPECT_TRUE(IsDirectory(Utf8ToWide(tree.root + "/out")));
+    EXPECT_FALSE(IsDirectoryLink(Utf8ToWide(tree.root)));
+    EXPECT_FALSE(IsDirectory(Utf8ToWide(tree.root + "/file-link")));
     EXPECT_EQ(PathSize(Utf8ToWide(tree.root)), 9u);
     EXPECT_EQ(PathSize(Utf8ToWide(tree.root + "/keep.txt")), 5u);
     EXPECT_EQ(PathSize(Utf8ToWide(tree.root + "/missing")), 0u);

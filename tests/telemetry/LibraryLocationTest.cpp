@@ -4,6 +4,7 @@
 // live as long as the process.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -370,6 +371,22 @@ TEST(FileVersionTest, ReadFromTheVersionNote)
     EXPECT_EQ(ParseVersion("v1-2"), MakeVersion(1, 2, 0, 0));
     EXPECT_EQ(ParseVersion("1.2.3.4.5"), MakeVersion(1, 2, 3, 4));
     EXPECT_EQ(ParseVersion("99999"), MakeVersion(0xFFFF, 0, 0, 0));
+}
+
+TEST(ModulePathTest, ByAddressByHandleAndTheExecutable)
+{
+    const std::u16string library = Utf8ToWide(VersionedLibrary(2));
+    EXPECT_EQ(ModulePath(reinterpret_cast<const void*>(&ZelTestVersionedLibraryTwo), true), library);
+    std::string executable;
+    ASSERT_TRUE(Zel::platform::ExecutablePath(executable));
+    EXPECT_EQ(ModulePath(nullptr, false), Utf8ToWide(executable));
+    EXPECT_EQ(ModulePath(reinterpret_cast<const void*>(&RunAsOrdinaryUser), true), Utf8ToWide(executable));
+
+    void* module = LoadModule(library);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(ModulePath(module, false), library);
+    ::dlclose(module);
+    EXPECT_EQ(LoadModule(u"/nonexistent/WyxSDKCore.dll"), nullptr);
 }
 
 TEST(AnalyticsLibrariesTest, NamesOfFilesAndEntryPoints)
