@@ -343,7 +343,8 @@ TEST(ClientFilesTest, WalkFilesOrderAnswersAndEndOfFolder)
         u"*.log;*.txt", u"b*", false);
     EXPECT_EQ(WalkFiles(record, Utf8ToWide(tree.root)), 2);   // keep.txt and sub/a.log
     std::sort(seen.begin(), seen.end());
-    const std::vector<std::string> expected = {"+a.log", "+keep.txt", "-b.txt", "-file-link", "-out", "-sub", "end sub"};
+    const std::vector<std::string> expected = {"+a.log", "+keep.txt", "-b.txt", "-file-link",
+                                               "-out",   "-sub",      "end sub"};
     EXPECT_EQ(seen, expected);   // the link to a folder is handed over, not walked
 
     int32_t calls = 0;

@@ -70,7 +70,8 @@ void UseTestFolders(const std::string& root)
 std::string VersionedLibrary(int major)
 {
     std::string path;
-    const char* name = major == 2 ? "libzeltest_telemetry_VersionedLibraryTwo.so" : "libzeltest_telemetry_VersionedLibraryThree.so";
+    const char* name = major == 2 ? "libzeltest_telemetry_VersionedLibraryTwo.so"
+                                  : "libzeltest_telemetry_VersionedLibraryThree.so";
     EXPECT_EQ(major == 2 ? ZelTestVersionedLibraryTwo() : ZelTestVersionedLibraryThree(), major);
     EXPECT_TRUE(Zel::platform::LoadedModulePath(name, path)) << name;
     return path;
@@ -119,7 +120,10 @@ protected:
                              DefaultWyxLibraryFolder()};
     }
 
-    std::string Found(const std::string& dataFolder) const { return WideToUtf8(FindLibraryFolder(Core(dataFolder), false)); }
+    std::string Found(const std::string& dataFolder) const
+    {
+        return WideToUtf8(FindLibraryFolder(Core(dataFolder), false));
+    }
 };
 
 TEST_F(LibraryLocationTest, KnownFoldersAndDefaultLibraryFolders)
@@ -261,7 +265,8 @@ TEST_F(LibraryLocationTest, SlpJsonNamesTheProductsLibraryFolder)
         const std::string data3 = root + "/data3";
         MakeFolder(data3);
         Install(root + "/elsewhere", 2);
-        WriteBytes(data3 + "/slp.json", "\xEF\xBB\xBF{\"ProductLibraryPath\": {\"" + product + "\": {\"WYX\": \"lib\"}, \"" +
+        WriteBytes(data3 + "/slp.json", "\xEF\xBB\xBF{\"ProductLibraryPath\": {\"" + product +
+                                            "\": {\"WYX\": \"lib\"}, \"" +
                                             root + "/Products\": {\"WYX\": \"" + root + "/elsewhere\"}}}");
         EXPECT_EQ(Found(data3), root + "/elsewhere");
         EXPECT_EQ(WideToUtf8(ProductFolder()), root + "/Products");

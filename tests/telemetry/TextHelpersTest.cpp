@@ -32,7 +32,8 @@ TEST(ClientTextTest, SplitText)
     };
     for (const Case& c : cases) {
         std::vector<std::string> pieces = {"before"};
-        EXPECT_EQ(SplitText(pieces, c.text, c.separators, c.keepEmpty, c.maximum), static_cast<int32_t>(c.pieces.size()))
+        EXPECT_EQ(SplitText(pieces, c.text, c.separators, c.keepEmpty, c.maximum),
+                  static_cast<int32_t>(c.pieces.size()))
             << c.text;
         pieces.erase(pieces.begin());
         EXPECT_EQ(pieces, c.pieces) << c.text << " max " << c.maximum;

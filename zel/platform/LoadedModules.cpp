@@ -5,7 +5,6 @@
 #include <dlfcn.h>
 #include <link.h>
 
-#include <climits>
 #include <cstdlib>
 #include <memory>
 
@@ -35,9 +34,13 @@ const void* ExecutableBase()
     const void* base = nullptr;
     ::dl_iterate_phdr(
         [](struct dl_phdr_info* object, size_t, void* data) {
-            // The first header of the first object lies at the start of its
-            // mapping, which is what dladdr reports as the object's base.
-            *static_cast<const void**>(data) = reinterpret_cast<const void*>(object->dlpi_addr + object->dlpi_phdr[0].p_vaddr - object->dlpi_phdr[0].p_offset);
+            // A segment's address less its offset in the file is where the
+            // file's first byte is mapped: the base dladdr reports.
+            if (object->dlpi_phnum > 0) {
+                const ElfW(Phdr)& first = object->dlpi_phdr[0];
+                *static_cast<const void**>(data) =
+                    reinterpret_cast<const void*>(object->dlpi_addr + first.p_vaddr - first.p_offset);
+            }
             return 1;
         },
         &base);

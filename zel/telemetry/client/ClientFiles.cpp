@@ -533,12 +533,10 @@ int32_t DeletePath(std::u16string_view path, bool recursive, const char16_t* inc
                     }
                     return 0;
                 }
-                const bool folder = (entry.data->attributes & kAttributeDirectory) != 0 &&
-                                    (entry.data->attributes & kAttributeReparsePoint) == 0;
                 if (!entry.selected) {
                     return 0;
                 }
-                if (folder) {
+                if (IsFolderEntry(*entry.data)) {
                     selectedFolders.push_back(entry.path);
                 } else {
                     removed += entry.folder->Remove(entry.systemName, false) == 0 ? 1 : 0;

@@ -103,7 +103,8 @@ void FileWalkFilter::ReplaceMatchers(const StdStringMatcher* include, const StdS
 
 bool FileWalkFilter::Selects(const std::u16string& name) const
 {
-    return (m_include == nullptr || m_include->Match(name) == 0) && (m_exclude == nullptr || m_exclude->Match(name) != 0);
+    return (m_include == nullptr || m_include->Match(name) == 0) &&
+           (m_exclude == nullptr || m_exclude->Match(name) != 0);
 }
 
 int32_t FileWalkFilter::Call(const FileWalkEntry& entry) const
@@ -117,6 +118,11 @@ int32_t FileWalkFilter::Call(const FileWalkEntry& entry) const
         break;
     }
     return m_function != nullptr ? m_function(entry, m_userData) : 0;
+}
+
+bool IsFolderEntry(const FileFindData& data)
+{
+    return (data.attributes & kAttributeDirectory) != 0 && (data.attributes & kAttributeReparsePoint) == 0;
 }
 
 FileFindData FindDataOf(const Zel::platform::EntryStatus& status, const std::u16string& name)
@@ -177,7 +183,7 @@ std::vector<std::u16string>& ListFiles(std::vector<std::u16string>& paths, const
             if (entry.data == nullptr) {
                 return 0;
             }
-            if ((entry.data->attributes & kAttributeDirectory) != 0 && (entry.data->attributes & kAttributeReparsePoint) == 0) {
+            if (IsFolderEntry(*entry.data)) {
                 return recursive ? 0 : kSkipFolder;
             }
             if (entry.selected && (entry.data->attributes & kAttributeDirectory) == 0) {

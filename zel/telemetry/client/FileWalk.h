@@ -104,6 +104,9 @@ ZEL_API std::vector<std::u16string>& ListFiles(std::vector<std::u16string>& path
                                                bool recursive, const char16_t* includePatterns,
                                                const char16_t* excludePatterns, bool simple);
 
+// Whether the entry is a folder the walk goes into: not a link to one.
+ZEL_API bool IsFolderEntry(const FileFindData& data);
+
 // The find data of one entry as WalkFiles reports it.
 ZEL_API FileFindData FindDataOf(const Zel::platform::EntryStatus& status, const std::u16string& name);
 

@@ -49,7 +49,8 @@ ZEL_API std::u16string DefaultLanternLibraryFolder(const char16_t* subPath = nul
 // The client's data folder, chosen once per process: Halvorne / WYXSDK
 // below the roaming application data, or below the program data when the
 // process runs as LocalSystem or the roaming one cannot be written (or is
-// unknown). The sub-path, when given, is appended to the answer.
+// unknown). The folder is kept whole, however long, and is not made here.
+// The sub-path, when given, is appended to the answer.
 ZEL_API std::u16string DataFolder(const char* subPath = nullptr);
 
 // Whether a new file can be made in the folder (or, for a path that does
