@@ -52,6 +52,22 @@ PropertySingle* Single(const char* id, const char16_t* name, IValue* value)
     return new PropertySingle(UTF8String(id), UTF16String(name), value);
 }
 
+// A property of a kind the checksum does not know.
+class PluginProperty : public IProperty {
+public:
+    UTF8String ToString() const override { return "plugin"; }
+    UTF8String Id() const override { return "x"; }
+    UTF8String SourceType() const override { return ""; }
+    IsValueSpecifiedEnum IsVisible(bool&) const override { return kIsValueSpecified_No; }
+    const UTF16String& Label() const& override { return m_text; }
+    const UTF8String& TypeId() const& override { return m_id; }
+    const UTF16String& Description() const& override { return m_text; }
+
+private:
+    UTF16String m_text{u"text"};
+    UTF8String m_id{"type"};
+};
+
 TEST(PropertyChecksumTest, EmptySetLeavesTheKey)
 {
     PropertyDatabase db;
@@ -102,6 +118,9 @@ TEST(PropertyChecksumTest, UnknownIdsCountButWriteNothing)
 
     db.AddProperty(new PropertySet("s", u"S", RefIds({"missing"})));
     EXPECT_EQ(Checksum(&db, {"s"}), "1S2");
+
+    db.AddProperty(new PluginProperty());
+    EXPECT_EQ(Checksum(&db, {"x"}, kLong), "1");
 }
 
 TEST(PropertyChecksumTest, ValueIdsByType)
@@ -191,6 +210,19 @@ TEST(PropertyChecksumTest, CyclicReferencesEnd)
     EXPECT_EQ(Checksum(&db, {"s1"}), "1OneTwo22");
     // Each top-level id starts afresh.
     EXPECT_EQ(Checksum(&db, {"s1", "s2"}), "2OneTwo22TwoOne22");
+}
+
+// Files nest property sets as deep as they like; the checksum follows a
+// chain of any length without running out of stack.
+TEST(PropertyChecksumTest, LongChainOfReferences)
+{
+    constexpr size_t kDepth = 100000;
+    PropertyDatabase db;
+    for (size_t i = 0; i < kDepth; ++i) {
+        const std::string next = std::to_string(i + 1);  // the last refers to no property
+        db.AddProperty(new PropertySet(UTF8String(std::to_string(i).c_str()), u"S", RefIds({next.c_str()})));
+    }
+    EXPECT_EQ(Checksum(&db, {"0"}), "1" + std::string(kDepth, 'S') + std::string(kDepth, '2'));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "zel/data/ChangeKeyUtil.h"
@@ -22,8 +25,20 @@ namespace {
 
 using Key = ChangeKeyUtil;
 
-// Writes the texts of one checksum. It remembers the properties whose text
-// is being written, so that a value id leading back to one of them stops.
+// Writes the texts of one checksum. Producers nest properties as deep as
+// their files do, so the writer keeps its own stack of pending work instead
+// of recursing: a chain of any length costs heap, never the thread's stack.
+//
+// Each text is written front to back into its target. The fields of a
+// property that need no lookup go in at once; what must be expanded (values,
+// value-id sets, referenced properties) is pushed as tasks in reverse, so
+// that they run in order and each finishes before the field after it. A
+// value-id set writes each member into a text of its own, then sorts them
+// and appends them to its target.
+//
+// A property is marked while its text is being written (until its Unmark
+// task runs); a reference that reaches a marked property writes nothing for
+// it, so cyclic references end.
 class PropertyTextWriter {
 public:
     PropertyTextWriter(SnapshotVersionEnum version, const PropertyDatabase* database)
@@ -31,26 +46,21 @@ public:
     {
     }
 
-    // The property named id; nothing when the database has none.
-    void WritePropertyById(UTF8String& key, const UTF8String& id)
+    // Writes the property named id into text; nothing when the database has
+    // none.
+    void Write(UTF8String& text, const UTF8String& id)
     {
-        if (m_database == nullptr) {
-            return;
-        }
-        const IProperty* property = nullptr;
-        m_database->PropertyAt(id, property);  // only the pointer tells
-        if (property != nullptr) {
-            WriteProperty(key, *property);
-        }
+        PushPropertyById(id, text);
+        Run();
     }
 
-    // Builds one text per element, sorts them by bytes and appends them.
-    template <class Elements, class WriteElement>
-    static void AppendSorted(UTF8String& key, size_t count, const Elements& elements, WriteElement write)
+    // The texts of count elements, each written by write(text, i), sorted by
+    // bytes and appended to key.
+    template <class WriteElement>
+    static void AppendSorted(UTF8String& key, std::vector<UTF8String>& texts, WriteElement write)
     {
-        std::vector<UTF8String> texts(count);
-        for (size_t i = 0; i < count; ++i) {
-            write(texts[i], elements, i);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            write(texts[i], i);
         }
         std::sort(texts.begin(), texts.end());
         for (const UTF8String& text : texts) {
@@ -59,36 +69,77 @@ public:
     }
 
 private:
-    class Expanding {
-    public:
-        Expanding(std::vector<const IProperty*>& stack, const IProperty& property) : m_stack(stack)
-        {
-            m_stack.push_back(&property);
-        }
-        ~Expanding() { m_stack.pop_back(); }
-        Expanding(const Expanding&) = delete;
-        Expanding& operator=(const Expanding&) = delete;
-
-    private:
-        std::vector<const IProperty*>& m_stack;
+    struct Task {
+        enum Kind { kProperty, kValue, kIdSet, kIdType, kUnmark, kSortInto };
+        Kind kind;
+        const void* subject;  // the property, value or value-id set
+        UTF8String* target;  // null for kUnmark
+        uint32_t idType = 0;
+        std::unique_ptr<std::vector<UTF8String>> texts;  // kSortInto: the members' texts
     };
 
-    void WriteProperty(UTF8String& key, const IProperty& property)
+    void Push(Task::Kind kind, const void* subject, UTF8String* target)
     {
-        if (std::find(m_expanding.begin(), m_expanding.end(), &property) != m_expanding.end()) {
+        m_tasks.push_back(Task{kind, subject, target, 0, nullptr});
+    }
+
+    void PushPropertyById(const UTF8String& id, UTF8String& target)
+    {
+        if (m_database == nullptr) {
             return;
         }
-        const Expanding guard(m_expanding, property);
+        const IProperty* property = nullptr;
+        m_database->PropertyAt(id, property);  // only the pointer tells
+        if (property != nullptr) {
+            Push(Task::kProperty, property, &target);
+        }
+    }
+
+    void Run()
+    {
+        while (!m_tasks.empty()) {
+            Task task = std::move(m_tasks.back());
+            m_tasks.pop_back();
+            switch (task.kind) {
+            case Task::kProperty:
+                StartProperty(*task.target, *static_cast<const IProperty*>(task.subject));
+                break;
+            case Task::kValue:
+                StartValue(*task.target, static_cast<const IValue*>(task.subject));
+                break;
+            case Task::kIdSet:
+                StartIdSet(*task.target, static_cast<const ValueIdSet*>(task.subject));
+                break;
+            case Task::kIdType:
+                Key::dump_description(*task.target, "IdType");
+                Key::Append(*task.target, task.idType);
+                break;
+            case Task::kUnmark:
+                m_marked.erase(static_cast<const IProperty*>(task.subject));
+                break;
+            case Task::kSortInto:
+                AppendSorted(*task.target, *task.texts, [](UTF8String&, size_t) {});
+                break;
+            }
+        }
+    }
+
+    void StartProperty(UTF8String& key, const IProperty& property)
+    {
+        if (!m_marked.insert(&property).second) {
+            return;
+        }
+        Push(Task::kUnmark, &property, nullptr);
         if (const auto* single = dynamic_cast<const PropertySingle*>(&property)) {
-            WriteSingle(key, *single);
+            StartSingle(key, *single);
         } else if (const auto* complex = dynamic_cast<const PropertyComplex*>(&property)) {
-            WriteComplex(key, *complex);
+            StartComplex(key, *complex);
         } else if (const auto* set = dynamic_cast<const PropertySet*>(&property)) {
-            WriteSet(key, *set);
+            StartSet(key, *set);
         } else if (const auto* table = dynamic_cast<const PropertyTable*>(&property)) {
-            WriteTable(key, *table);
+            StartTable(key, *table);
         } else if (const auto* relation = dynamic_cast<const PropertyRelation*>(&property)) {
-            WriteRelation(key, *relation);
+            StartRelation(key, *relation);
         } else if (const auto* schema = dynamic_cast<const PropertySchema*>(&property)) {
             WriteSchema(key, *schema);
         }
@@ -114,19 +165,19 @@ private:
         }
     }
 
-    void WriteSingle(UTF8String& key, const PropertySingle& single)
+    void StartSingle(UTF8String& key, const PropertySingle& single)
     {
         Key::dump_description(key, "PropertySingle");
         Key::dump_description(key, "Name");
         Key::Append(key, single.Name());
         WriteExtraFields(key, single);
         Key::dump_description(key, "Value");
-        WriteValue(key, single.Value());
+        Push(Task::kValue, single.Value(), &key);
     }
 
     // The short form carries the description after the usage name; the long
     // form moves it to the extra fields.
-    void WriteComplex(UTF8String& key, const PropertyComplex& complex)
+    void StartComplex(UTF8String& key, const PropertyComplex& complex)
     {
         Key::dump_description(key, "PropertyComplex");
         Key::dump_description(key, "Name");
@@ -139,20 +190,20 @@ private:
             Key::Append(key, complex.Description());
         }
         Key::dump_description(key, "PropertyValueIdSet");
-        WriteIdSet(key, complex.PropertyValueIdSet());
+        Push(Task::kIdSet, complex.PropertyValueIdSet(), &key);
     }
 
-    void WriteSet(UTF8String& key, const PropertySet& set)
+    void StartSet(UTF8String& key, const PropertySet& set)
     {
         Key::dump_description(key, "PropertySet");
         Key::dump_description(key, "Name");
         Key::Append(key, set.Name());
         WriteExtraFields(key, set);
         Key::dump_description(key, "PropertyValueIdSet");
-        WriteIdSet(key, set.PropertyValueIdSet());
+        Push(Task::kIdSet, set.PropertyValueIdSet(), &key);
     }
 
-    void WriteTable(UTF8String& key, const PropertyTable& table)
+    void StartTable(UTF8String& key, const PropertyTable& table)
     {
         Key::dump_description(key, "PropertyTable");
         Key::dump_description(key, "TableName");
@@ -163,24 +214,23 @@ private:
             Key::dump_description(key, "NameAt");
             Key::Append(key, table.NameAt(column));
         }
-        for (size_t row = 0, rows = table.RowCount(); row < rows; ++row) {
-            for (size_t column = 0; column < columns; ++column) {
-                Key::dump_description(key, "ValueAt");
-                WriteValue(key, table.ValueAt(row, column));
+        // "ValueAt", row by row: pushed from the last cell back.
+        for (size_t row = table.RowCount(); row-- > 0;) {
+            for (size_t column = columns; column-- > 0;) {
+                Push(Task::kValue, table.ValueAt(row, column), &key);
             }
         }
     }
 
-    void WriteRelation(UTF8String& key, const PropertyRelation& relation)
+    void StartRelation(UTF8String& key, const PropertyRelation& relation)
     {
         Key::dump_description(key, "PropertyRelation");
         Key::dump_description(key, "Name");
         Key::Append(key, relation.Name());
         WriteExtraFields(key, relation);
-        Key::dump_description(key, "RelatingObjectValueId");
-        WriteValue(key, relation.RelatingObjectValueId());
-        Key::dump_description(key, "RelatedObjectValueIdSet");
-        WriteIdSet(key, relation.RelatedObjectValueIdSet());
+        // "RelatingObjectValueId", then "RelatedObjectValueIdSet".
+        Push(Task::kIdSet, relation.RelatedObjectValueIdSet(), &key);
+        Push(Task::kValue, relation.RelatingObjectValueId(), &key);
     }
 
     // A schema has no name: the short form starts with its type id, even an
@@ -201,7 +251,7 @@ private:
         }
     }
 
-    void WriteValue(UTF8String& key, const IValue* value)
+    void StartValue(UTF8String& key, const IValue* value)
     {
         if (value == nullptr) {
             return;
@@ -209,35 +259,46 @@ private:
         if (const auto* id = dynamic_cast<const ValueId*>(value)) {
             Key::dump_description(key, "ValueId");
             const ValueIdTypeEnum type = id->IdType();
+            m_tasks.push_back(Task{Task::kIdType, nullptr, &key, static_cast<uint32_t>(type), nullptr});
             if (type == kValueIdType_PropertyId) {
-                WritePropertyById(key, id->Value());
+                PushPropertyById(id->Value(), key);
             } else if (type == kValueIdType_Reference) {
                 Key::Append(key, id->Value());
             }
-            Key::dump_description(key, "IdType");
-            Key::Append(key, static_cast<uint32_t>(type));
         } else if (const auto* property = dynamic_cast<const IProperty*>(value)) {
             Key::dump_description(key, "IProperty");
-            WriteProperty(key, *property);
+            Push(Task::kProperty, property, &key);
         } else {
             Key::dump_description(key, "IValue");
             Key::Append(key, value->ToString());
         }
     }
 
-    void WriteIdSet(UTF8String& key, const ValueIdSet* set)
+    void StartIdSet(UTF8String& key, const ValueIdSet* set)
     {
         if (set == nullptr || set->Size() == 0) {
             return;
         }
         Key::dump_description(key, "ValueIdSet");
-        AppendSorted(key, set->Size(), *set,
-                     [this](UTF8String& text, const ValueIdSet& ids, size_t i) { WriteValue(text, ids.At(i)); });
+        const size_t count = set->Size();
+        if (count == 1) {
+            // Nothing to sort: the member writes straight into the target, so
+            // that a chain of one-member sets is not copied at every level.
+            Push(Task::kValue, set->At(0), &key);
+            return;
+        }
+        auto texts = std::make_unique<std::vector<UTF8String>>(count);
+        std::vector<UTF8String>& members = *texts;
+        m_tasks.push_back(Task{Task::kSortInto, nullptr, &key, 0, std::move(texts)});
+        for (size_t i = count; i-- > 0;) {
+            Push(Task::kValue, set->At(i), &members[i]);
+        }
     }
 
     const bool m_longForm;
     const PropertyDatabase* const m_database;
-    std::vector<const IProperty*> m_expanding;
+    std::vector<Task> m_tasks;
+    std::unordered_set<const IProperty*> m_marked;
 };
 
 }  // namespace
@@ -251,9 +312,8 @@ void PropertyChecksumUtil::PropertySetChecksum(UTF8String& key, const IdSet& ids
     Key::dump_description(key, "PropertyIdSet");
     Key::Append(key, static_cast<uint64_t>(ids.Size()));
     PropertyTextWriter writer(version, database);
-    PropertyTextWriter::AppendSorted(key, ids.Size(), ids, [&writer](UTF8String& text, const IdSet& all, size_t i) {
-        writer.WritePropertyById(text, all[i]);
-    });
+    std::vector<UTF8String> texts(ids.Size());
+    PropertyTextWriter::AppendSorted(key, texts, [&](UTF8String& text, size_t i) { writer.Write(text, ids[i]); });
 }
 
 }  // namespace Zel
