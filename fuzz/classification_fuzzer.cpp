@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,18 @@ const EntityTest kEntityTests[] = {
 
 void CheckEntities(const UTF8String& name)
 {
+    static const std::vector<UTF8String> ancestors = [] {
+        std::vector<UTF8String> made;
+        for (const EntityTest& e : kEntityTests) {
+            made.emplace_back(e.ancestor);
+        }
+        return made;
+    }();
     const bool inHierarchy = IFC::IsRoot(name);
-    for (const EntityTest& e : kEntityTests) {
+    for (size_t i = 0; i < std::size(kEntityTests); ++i) {
+        const EntityTest& e = kEntityTests[i];
         const bool answer = e.test(name);
-        Check(answer == IFC::IsSameOrAncestorOfSourceType(UTF8String(e.ancestor), name));
+        Check(answer == IFC::IsSameOrAncestorOfSourceType(ancestors[i], name));
         Check(!answer || !e.hasRow || inHierarchy);
     }
     if (IFC::IsWallStandardCase(name)) {

@@ -92,11 +92,13 @@ TEST(IFCClassificationTest, EntityTestsFollowTheHierarchy)
 {
     for (const EntityTest& e : EntityTests()) {
         const std::string ancestor = "ifc" + Lower(e.entity);
+        const bool hasRow = ParentOf().count(ancestor) != 0;
+        EXPECT_EQ(hasRow, e.entity != "MappedItem" && e.entity != "ColourRgb") << e.entity;
         EXPECT_TRUE(e.test(UTF8String(("Ifc" + e.entity).c_str()))) << e.entity;
         EXPECT_TRUE(e.test(UTF8String((" IFC " + Upper(e.entity) + " ").c_str()))) << e.entity;
         EXPECT_FALSE(e.test(UTF8String(("Ifc" + e.entity + "X").c_str()))) << e.entity;
         for (const auto& [name, parent] : ParentOf()) {
-            const bool expected = ParentOf().count(ancestor) != 0 && IsBelowOrSame(name, ancestor);
+            const bool expected = hasRow && IsBelowOrSame(name, ancestor);
             EXPECT_EQ(e.test(UTF8String(name.c_str())), expected) << e.entity << " of " << name;
             EXPECT_EQ(IFC::IsSameOrAncestorOfSourceType(UTF8String(ancestor.c_str()), UTF8String(name.c_str())),
                       expected || name == ancestor)
