@@ -165,12 +165,20 @@ private:
         }
     }
 
+    // The kind's label, its name and, in the long form, the extra fields:
+    // how every kind but the schema begins.
+    void WriteHead(UTF8String& key, const char* kind, const char* nameLabel, const UTF16String& name,
+                   const IProperty& property) const
+    {
+        Key::dump_description(key, kind);
+        Key::dump_description(key, nameLabel);
+        Key::Append(key, name);
+        WriteExtraFields(key, property);
+    }
+
     void StartSingle(UTF8String& key, const PropertySingle& single)
     {
-        Key::dump_description(key, "PropertySingle");
-        Key::dump_description(key, "Name");
-        Key::Append(key, single.Name());
-        WriteExtraFields(key, single);
+        WriteHead(key, "PropertySingle", "Name", single.Name(), single);
         Key::dump_description(key, "Value");
         Push(Task::kValue, single.Value(), &key);
     }
@@ -179,10 +187,7 @@ private:
     // form moves it to the extra fields.
     void StartComplex(UTF8String& key, const PropertyComplex& complex)
     {
-        Key::dump_description(key, "PropertyComplex");
-        Key::dump_description(key, "Name");
-        Key::Append(key, complex.Name());
-        WriteExtraFields(key, complex);
+        WriteHead(key, "PropertyComplex", "Name", complex.Name(), complex);
         Key::dump_description(key, "UsageName");
         Key::Append(key, complex.UsageName());
         if (!m_longForm) {
@@ -195,20 +200,14 @@ private:
 
     void StartSet(UTF8String& key, const PropertySet& set)
     {
-        Key::dump_description(key, "PropertySet");
-        Key::dump_description(key, "Name");
-        Key::Append(key, set.Name());
-        WriteExtraFields(key, set);
+        WriteHead(key, "PropertySet", "Name", set.Name(), set);
         Key::dump_description(key, "PropertyValueIdSet");
         Push(Task::kIdSet, set.PropertyValueIdSet(), &key);
     }
 
     void StartTable(UTF8String& key, const PropertyTable& table)
     {
-        Key::dump_description(key, "PropertyTable");
-        Key::dump_description(key, "TableName");
-        Key::Append(key, table.TableName());
-        WriteExtraFields(key, table);
+        WriteHead(key, "PropertyTable", "TableName", table.TableName(), table);
         const size_t columns = table.ColumnCount();
         for (size_t column = 0; column < columns; ++column) {
             Key::dump_description(key, "NameAt");
@@ -224,10 +223,7 @@ private:
 
     void StartRelation(UTF8String& key, const PropertyRelation& relation)
     {
-        Key::dump_description(key, "PropertyRelation");
-        Key::dump_description(key, "Name");
-        Key::Append(key, relation.Name());
-        WriteExtraFields(key, relation);
+        WriteHead(key, "PropertyRelation", "Name", relation.Name(), relation);
         // "RelatingObjectValueId", then "RelatedObjectValueIdSet".
         Push(Task::kIdSet, relation.RelatedObjectValueIdSet(), &key);
         Push(Task::kValue, relation.RelatingObjectValueId(), &key);
