@@ -33,14 +33,19 @@ constexpr ParentRow kParentRows[] = {
 constexpr size_t kRowCount = std::size(kParentRows);
 constexpr int kMaxSteps = 8;
 
-// FNV-1a, 32 bits: enough to spread a few hundred short names.
+// A hash of the length and six bytes picked from both ends and the middle:
+// constant time whatever the length, and enough to tell the few hundred
+// names of the hierarchy apart (they share "ifc" and often a long run after
+// it, so the picks skip the prefix). Slots are verified by comparing names.
 constexpr uint32_t NameHash(string_view name)
 {
-    uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const size_t n = name.size();
+    const auto at = [&](size_t i) { return i < n ? static_cast<unsigned char>(name[i]) : 0u; };
+    uint32_t hash = static_cast<uint32_t>(n);
+    for (const size_t i : {size_t{3}, size_t{4}, n / 2, n / 2 + 1, n - 2, n - 1}) {
+        hash = hash * 31u + at(i);
     }
-    return hash;
+    return (hash * 2654435761u) >> 16;
 }
 
 class Hierarchy {
