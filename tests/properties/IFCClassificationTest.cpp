@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <clocale>
 #include <map>
 #include <string>
 #include <thread>
@@ -170,6 +171,25 @@ TEST(IFCClassificationTest, IllFormedAndLongNames)
     EXPECT_TRUE(IFC::IsSameOrAncestorOfSourceType(Bytes(longName), Bytes(Upper(longName))));
     EXPECT_TRUE(IFC::IsWall(Bytes("IfcWall" + std::string(100000, ' '))));
     EXPECT_TRUE(IFC::IsIFCType(Bytes(longName)));
+}
+
+// Text beyond ASCII is lowered by the library's case mapping (that of the
+// C runtime's locale), and what it lowers to is compared like any name.
+class IFCLocaleTest : public ::testing::Test {
+protected:
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_F(IFCLocaleTest, NonAsciiNamesAreLoweredByTheCaseMapping)
+{
+    if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no C.UTF-8 locale";
+    }
+    EXPECT_TRUE(IFC::IsSameOrAncestorOfSourceType("IfcFo\xc3\x89", "ifcfo\xc3\xa9"));  // É and é
+    EXPECT_TRUE(IFC::IsStackTerminal("IfcStac\xe2\x84\xaaTerminal"));               // the Kelvin sign lowers to k
+    EXPECT_FALSE(IFC::IsWall("IfcWall\xc3\xa9"));
+    EXPECT_TRUE(IFC::Relationship::IsNests(u"\u0130fcRel Nests"));                  // İ lowers to i
+    EXPECT_FALSE(IFC::Relationship::IsNests(u"IfcRelNest\u015a"));                 // ś is no s
 }
 
 TEST(IFCClassificationTest, IsIFCType)

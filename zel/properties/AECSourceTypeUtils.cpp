@@ -236,9 +236,11 @@ public:
         m_large.reserve(length);
         for (size_t i = 0; i < length; ++i) {
             if (units[i] != ' ' || spaces == Spaces::kKeep) {
-                m_large.push_back(ascii ? AsciiLower(units[i]) : units[i]);
+                m_large.push_back(AsciiLower(units[i]));
             }
         }
+        // ASCII letters are lowered above, so that the locale's case
+        // mapping only ever sees the others.
         if (!ascii) {
             UTF8String lowered(m_large.data(), m_large.size());
             lowered.ToLower();
@@ -297,8 +299,9 @@ public:
         std::u16string units;
         units.reserve(text.Length());
         for (size_t i = 0; i < text.Length(); ++i) {
-            if (text.Value()[i] != u' ') {
-                units.push_back(text.Value()[i]);
+            const char16_t c = text.Value()[i];
+            if (c != u' ') {
+                units.push_back(c < 0x80 ? static_cast<char16_t>(AsciiLower(static_cast<char>(c))) : c);
             }
         }
         UTF16String stripped(units.data(), units.size());
@@ -447,9 +450,7 @@ bool IsIFCType(const UTF8String& sourceType)
     if (bytes[0] < 0x80 && bytes[1] < 0x80 && bytes[2] < 0x80) {
         return AsciiLower(units[0]) == 'i' && AsciiLower(units[1]) == 'f' && AsciiLower(units[2]) == 'c';
     }
-    UTF8String lowered(sourceType);
-    lowered.ToLower();
-    return lowered.Length() >= 3 && string_view(lowered.Value(), 3) == "ifc";
+    return NormalizedName(sourceType, Spaces::kKeep).View().starts_with("ifc");
 }
 
 #define ZEL_IFC_ENTITY(Entity)                                                \
