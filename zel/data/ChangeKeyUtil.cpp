@@ -9,6 +9,7 @@
 #include "zel/core/IdSet.h"
 #include "zel/core/StringUtil.h"
 #include "zel/core/Time.h"
+#include "zel/data/ChecksumNesting.h"
 #include "zel/data/ICurveData.h"
 #include "zel/data/ISurfaceData.h"
 #include "zel/geometry/Matrix3d.h"
@@ -53,6 +54,20 @@ void AppendDouble(UTF8String& key, double value)
     const char* end = internal::WriteFixedPoint(text, text + sizeof text, value, kDecimals);
     if (end != nullptr) {
         key.Append(text, static_cast<size_t>(end - text));
+    }
+}
+
+// A nested key: the data's own CheckSum, unless that data is already being
+// written further up (a cyclic graph), which then writes nothing.
+template <class Data>
+void AppendNested(UTF8String& key, const Data* data, SnapshotVersionEnum version)
+{
+    if (data == nullptr) {
+        return;
+    }
+    const internal::ChecksumNesting nesting(data, internal::ChecksumNesting::kNested);
+    if (nesting.Entered()) {
+        data->CheckSum(version, key);
     }
 }
 
@@ -224,23 +239,17 @@ void ChangeKeyUtil::Append(UTF8String& key, const IdSet& value)
 
 void ChangeKeyUtil::Append(UTF8String& key, const ICurveData* data, SnapshotVersionEnum version)
 {
-    if (data != nullptr) {
-        data->CheckSum(version, key);
-    }
+    AppendNested(key, data, version);
 }
 
 void ChangeKeyUtil::Append(UTF8String& key, const ISurfaceData* data, SnapshotVersionEnum version)
 {
-    if (data != nullptr) {
-        data->CheckSum(version, key);
-    }
+    AppendNested(key, data, version);
 }
 
 void ChangeKeyUtil::Append(UTF8String& key, const IProfileData* data, SnapshotVersionEnum version)
 {
-    if (data != nullptr) {
-        data->CheckSum(version, key);
-    }
+    AppendNested(key, data, version);
 }
 
 void ChangeKeyUtil::Append(UTF8String& key, const FileProperties* properties)
