@@ -1,19 +1,63 @@
 #include "zel/data/BodyDataChecksum.h"
 
-#include <map>
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 #include "zel/data/ChangeKeyUtil.h"
 #include "zel/data/GeometryChecksumUtil.h"
+#include "zel/data/KeyText.h"
 #include "zel/data/TopologyData.h"
 
 namespace Zel {
 
+namespace {
+
+// The ids of the edges (or the vertices) already written. Producers number
+// their edges and vertices densely from 0 or 1, so ids below kDenseIds are
+// kept as bits (at most 2 MB, one load per lookup); larger ids go to a hash
+// set. Every edge and vertex of a body is looked up here at least once, so
+// this is the walk's hot path.
+class WrittenIds {
+public:
+    // Records id; answers false when it was recorded before.
+    bool Insert(uint32_t id)
+    {
+        if (id >= kDenseIds) {
+            return m_sparse.insert(id).second;
+        }
+        const size_t word = id >> 6;
+        if (word >= m_dense.size()) {
+            m_dense.resize(std::max(word + 1, 2 * m_dense.size()));
+        }
+        const uint64_t bit = uint64_t{1} << (id & 63);
+        if ((m_dense[word] & bit) != 0) {
+            return false;
+        }
+        m_dense[word] |= bit;
+        return true;
+    }
+
+    void Clear()
+    {
+        m_dense.clear();
+        m_sparse.clear();
+    }
+
+private:
+    static constexpr uint32_t kDenseIds = uint32_t{1} << 24;
+
+    std::vector<uint64_t> m_dense;
+    std::unordered_set<uint32_t> m_sparse;
+};
+
+}  // namespace
+
 struct BodyDataChecksum::Record {
     UTF8String text;
     IBodyData* body = nullptr;
-    // The edges and vertices already written, by id.
-    std::map<uint32_t, const IEdgeData*> edges;
-    std::map<uint32_t, const IVertexData*> vertices;
+    WrittenIds edges;
+    WrittenIds vertices;
 };
 
 namespace {
@@ -23,8 +67,7 @@ namespace {
 // follows the size of the body.
 class Composer {
 public:
-    Composer(UTF8String& text, std::map<uint32_t, const IEdgeData*>& edges,
-             std::map<uint32_t, const IVertexData*>& vertices, SnapshotVersionEnum version)
+    Composer(UTF8String& text, WrittenIds& edges, WrittenIds& vertices, SnapshotVersionEnum version)
         : m_text(text), m_edges(edges), m_vertices(vertices), m_version(version)
     {
     }
@@ -134,7 +177,7 @@ private:
 
     void Edge(const IEdgeData& edge)
     {
-        if (!m_edges.emplace(edge.Id(), &edge).second) {
+        if (!m_edges.Insert(edge.Id())) {
             return;
         }
         EdgeDataChecksum(&edge).ToString(m_text, m_version);
@@ -157,14 +200,14 @@ private:
 
     void Vertex(const IVertexData& vertex)
     {
-        if (m_vertices.emplace(vertex.Id(), &vertex).second) {
+        if (m_vertices.Insert(vertex.Id())) {
             VertexDataChecksum(&vertex).ToString(m_text, m_version);
         }
     }
 
     UTF8String& m_text;
-    std::map<uint32_t, const IEdgeData*>& m_edges;
-    std::map<uint32_t, const IVertexData*>& m_vertices;
+    WrittenIds& m_edges;
+    WrittenIds& m_vertices;
     const SnapshotVersionEnum m_version;
 };
 
@@ -185,8 +228,8 @@ void BodyDataChecksum::ToString(UTF8String& key, SnapshotVersionEnum version)
     if (record.text.IsEmpty() && record.body != nullptr) {
         // A composition that gave no text recorded no edge or vertex either;
         // starting clean keeps it so whatever the body answered before.
-        record.edges.clear();
-        record.vertices.clear();
+        record.edges.Clear();
+        record.vertices.Clear();
         Composer(record.text, record.edges, record.vertices, version).Body(*record.body);
     }
     ChangeKeyUtil::dump_description(key, "Body");
@@ -210,12 +253,14 @@ void ShellDataChecksum::ToString(UTF8String& text, SnapshotVersionEnum)
     if (m_shell->NumFaces(faces) != kDataReturnCode_Ok) {
         return;
     }
+    internal::KeyText values(text);
     for (int32_t i = 0; i < faces; ++i) {
         bool reversed = false;
         m_shell->IsFaceReversed(i, reversed);
         ChangeKeyUtil::dump_description(text, "IsFaceReversed");
-        ChangeKeyUtil::Append(text, reversed);
+        values.Bool(reversed);
     }
+    values.Flush();
 }
 
 void FaceDataChecksum::ToString(UTF8String& text, SnapshotVersionEnum)
@@ -223,28 +268,27 @@ void FaceDataChecksum::ToString(UTF8String& text, SnapshotVersionEnum)
     if (m_face == nullptr) {
         return;
     }
-    ChangeKeyUtil::dump_description(text, "Face");
-    ChangeKeyUtil::dump_description(text, "Reversed");
-    ChangeKeyUtil::Append(text, m_face->Reversed());
-    ChangeKeyUtil::dump_description(text, "IsCurveBoundedSurface");
-    ChangeKeyUtil::Append(text, false);
-
     bool firstIsOuter = false;
     m_face->IsFirstLoopIsOuter(firstIsOuter);
-    ChangeKeyUtil::dump_description(text, "IsFirstLoopIsOuter");
-    ChangeKeyUtil::Append(text, firstIsOuter);
-
     bool isParBox = false;
     double a = 0.0;
     double b = 0.0;
     double c = 0.0;
     double d = 0.0;
     m_face->ParBoxLoop(isParBox, a, b, c, d);
+
+    internal::KeyText values(text);
+    ChangeKeyUtil::dump_description(text, "Face");
+    ChangeKeyUtil::dump_description(text, "Reversed");
+    values.Bool(m_face->Reversed());
+    ChangeKeyUtil::dump_description(text, "IsCurveBoundedSurface");
+    values.Bool(false);
+    ChangeKeyUtil::dump_description(text, "IsFirstLoopIsOuter");
+    values.Bool(firstIsOuter);
     ChangeKeyUtil::dump_description(text, "ParBoxLoop");
-    ChangeKeyUtil::Append(text, isParBox);
+    values.Bool(isParBox);
     if (isParBox) {
-        ChangeKeyUtil::Append(text, a, b);
-        ChangeKeyUtil::Append(text, c, d);
+        values.Double(a).Double(b).Double(c).Double(d);
     }
 
     int32_t loops = 0;
@@ -253,13 +297,14 @@ void FaceDataChecksum::ToString(UTF8String& text, SnapshotVersionEnum)
         bool reversed = false;
         m_face->IsLoopReversed(i, reversed);
         ChangeKeyUtil::dump_description(text, "IsLoopReversed");
-        ChangeKeyUtil::Append(text, reversed);
+        values.Bool(reversed);
     }
 
     bool natural = false;
     m_face->IsOuterLoopNaturalBoundary(natural);
     ChangeKeyUtil::dump_description(text, "IsOuterLoopNaturalBoundary");
-    ChangeKeyUtil::Append(text, natural);
+    values.Bool(natural);
+    values.Flush();
 }
 
 void CoedgeDataChecksum::ToString(UTF8String& text, SnapshotVersionEnum)

@@ -4,6 +4,7 @@
 #include "zel/data/ChangeKeyUtil.h"
 #include "zel/data/ChecksumNesting.h"
 #include "zel/data/DataClassDefinitions.h"
+#include "zel/data/KeyText.h"
 #include "zel/data/SpiralData.h"
 #include "zel/geometry/Matrix3d.h"
 #include "zel/geometry/Transf.h"
@@ -456,10 +457,12 @@ DataReturnCodeEnum LineCheckSum(const Line& line, SnapshotVersionEnum version, U
     }
     const Triple startPoint = Read(line, &Line::StartPoint);
     const Triple tangent = Read(line, &Line::Tangent);
+    internal::KeyText text(key);
     ChangeKeyUtil::dump_description(key, "StartPoint");
-    Append(key, startPoint);
+    text.Doubles(startPoint.x, startPoint.y, startPoint.z);
     ChangeKeyUtil::dump_description(key, "Tangent");
-    Append(key, tangent);
+    text.Doubles(tangent.x, tangent.y, tangent.z);
+    text.Flush();
     return kDataReturnCode_Ok;
 }
 

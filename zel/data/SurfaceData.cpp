@@ -7,6 +7,7 @@
 #include "zel/data/ChecksumNesting.h"
 #include "zel/data/CurveData.h"
 #include "zel/data/DataClassDefinitions.h"
+#include "zel/data/KeyText.h"
 #include "zel/data/IProfileData.h"
 #include "zel/geometry/Matrix3d.h"
 #include "zel/geometry/Transf.h"
@@ -526,10 +527,12 @@ DataReturnCodeEnum IPlaneData::CheckSum(SnapshotVersionEnum version, UTF8String&
     }
     const Triple center = Read(*this, &IPlaneData::Center);
     const Triple normal = Read(*this, &IPlaneData::Normal);
+    internal::KeyText text(key);
     ChangeKeyUtil::dump_description(key, "Center");
-    Append(key, center);
+    text.Doubles(center.x, center.y, center.z);
     ChangeKeyUtil::dump_description(key, "Normal");
-    Append(key, normal);
+    text.Doubles(normal.x, normal.y, normal.z);
+    text.Flush();
     return kDataReturnCode_Ok;
 }
 
