@@ -50,7 +50,8 @@ inline std::string At(const char* name, long long i, long long j)
 
 class DataAnswers {
 public:
-    // Numbers, flags and counts, written in order to the out-parameters.
+    // Numbers, flags and counts, written in order to the out-parameters (as
+    // many as given: Set(name, {}, code) writes nothing and answers code).
     void Set(const std::string& name, std::vector<double> values, DataReturnCodeEnum code = kDataReturnCode_Ok)
     {
         m_answers[name] = {std::move(values), {}, code};
@@ -84,7 +85,7 @@ public:
             return kDataReturnCode_Failed;
         }
         size_t i = 0;
-        ((out = std::any_cast<Out>(answer->objects.at(i++))), ...);
+        (WriteObject(answer->objects, i++, out), ...);
         return answer->code;
     }
 
@@ -110,6 +111,14 @@ private:
     {
         if (i < values.size()) {
             out = static_cast<Out>(values[i]);
+        }
+    }
+
+    template <class Out>
+    static void WriteObject(const std::vector<std::any>& objects, size_t i, Out& out)
+    {
+        if (i < objects.size()) {
+            out = std::any_cast<Out>(objects[i]);
         }
     }
 
