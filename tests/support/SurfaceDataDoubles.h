@@ -59,10 +59,22 @@ public:
     void Reserved2() override {}
 };
 
-// Overrides nothing of its own: every query keeps the library's default.
+// Every query keeps the library's default, unless a supporting surface is
+// set: SupportingSurfaces then answers it (and null) with kDataReturnCode_Ok.
 class BlendSurfaceDouble : public IBlendSurfaceData {
 public:
     explicit BlendSurfaceDouble(const IBaseData* owner = nullptr) : IBlendSurfaceData(owner) {}
+    ISurfaceData* supporting = nullptr;
+
+    DataReturnCodeEnum SupportingSurfaces(ISurfaceData*& first, ISurfaceData*& second) const override
+    {
+        if (supporting == nullptr) {
+            return IBlendSurfaceData::SupportingSurfaces(first, second);
+        }
+        first = supporting;
+        second = nullptr;
+        return kDataReturnCode_Ok;
+    }
 };
 
 class OffsetSurfaceDouble : public IOffsetSurfaceData {
@@ -139,6 +151,16 @@ public:
         fixed = fixedAxis;
         return fixedAxisSpecified;
     }
+};
+
+class TorusDouble : public ITorusData {
+public:
+    explicit TorusDouble(const IBaseData* owner = nullptr) : ITorusData(owner) {}
+    DataAnswers answers;
+    ZEL_TEST_ANSWER_TRIPLE(Center)
+    ZEL_TEST_ANSWER_TRIPLE(CenterAxis)
+    ZEL_TEST_ANSWER_VALUE(MajorRadius, double)
+    ZEL_TEST_ANSWER_VALUE(MinorRadius, double)
 };
 
 class SectionedSpineSurfaceDouble : public ISectionedSpineSurfaceData {

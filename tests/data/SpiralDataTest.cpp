@@ -1,0 +1,90 @@
+// The spirals and alignment curves: their key texts, the terms the stored
+// keys leave out, and the nested keys of an alignment.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/CurveDataDoubles.h"
+#include "tests/support/TextHelpers.h"
+
+namespace Zel {
+namespace {
+
+using test::Std;
+
+const std::string Z = "0.000000";
+const std::string ONE = "1.000000";
+const std::string C = "00" + Z + Z;
+
+std::string Repeat(const std::string& text, size_t times)
+{
+    std::string out;
+    for (size_t i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+const std::string IDENTITY = ONE + Repeat(Z, 4) + ONE + Repeat(Z, 4) + ONE + Repeat(Z, 4) + ONE;
+
+std::string KeyOf(const ICurveData& curve)
+{
+    UTF8String key;
+    EXPECT_EQ(curve.CheckSum(kSnapshotVersion_5, key), kDataReturnCode_Ok);
+    return Std(key);
+}
+
+TEST(SpiralDataTest, SpiralTexts)
+{
+    const test::ClothoidDouble failing;
+    EXPECT_EQ(KeyOf(failing), C + Z);
+
+    test::ClothoidDouble clothoid;
+    clothoid.answers.Set("ClothoidConstant", {250});
+    EXPECT_EQ(KeyOf(clothoid), C + "250.000000");
+    EXPECT_EQ(clothoid.ToSplineData(), nullptr);
+
+    // Seven terms, from septic down to linear; no constant term.
+    test::SeventhOrderSpiralDouble seventh;
+    const char* terms[] = {"SepticTerm", "SexticTerm", "QuinticTerm", "QuarticTerm",
+                           "CubicTerm",  "QuadraticTerm", "LinearTerm"};
+    for (int i = 0; i < 7; ++i) {
+        seventh.answers.Set(terms[i], {static_cast<double>(7 - i)});
+    }
+    EXPECT_EQ(KeyOf(seventh),
+              C + "7.0000006.0000005.0000004.0000003.0000002.000000" + ONE);
+    // All queried before any is written, in that order.
+    EXPECT_EQ(seventh.answers.asked, std::vector<std::string>(std::begin(terms), std::end(terms)));
+}
+
+TEST(SpiralDataTest, GradientWritesItsCurvesThenBothPlacements)
+{
+    test::StraightDouble base;
+    test::CompositeCurveDouble segments;
+    test::GradientDouble gradient;
+    gradient.answers.SetObjects<ICompositeCurveData*>("SegmentCurve", &segments);
+    gradient.answers.SetObjects<ICurveData*>("BaseCurve", &base);
+    // No gradient curve or tessellation by default: the segments' key, the
+    // base curve's key, two identity placements.
+    EXPECT_EQ(KeyOf(gradient), C + C + (C + Repeat(Z, 6)) + IDENTITY + IDENTITY);
+
+    test::GradientDouble withoutSegments;
+    withoutSegments.answers.SetObjects<ICompositeCurveData*>("SegmentCurve", nullptr);
+    withoutSegments.answers.SetObjects<ICurveData*>("BaseCurve", &base);
+    EXPECT_EQ(KeyOf(withoutSegments), C + (C + Repeat(Z, 6)) + IDENTITY + IDENTITY);
+
+    // A gradient whose base curve is itself.
+    test::GradientDouble cyclic;
+    cyclic.answers.SetObjects<ICurveData*>("BaseCurve", &cyclic);
+    EXPECT_EQ(KeyOf(cyclic), C + IDENTITY + IDENTITY);
+
+    test::KindRecorder recorder;
+    gradient.AcceptVisitor(&recorder);
+    EXPECT_STREQ(recorder.kind, "gradient");
+    test::ClothoidDouble clothoid;
+    clothoid.AcceptVisitor(&recorder);
+    EXPECT_STREQ(recorder.kind, "clothoid");
+}
+
+}  // namespace
+}  // namespace Zel
