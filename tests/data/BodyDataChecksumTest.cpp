@@ -8,6 +8,7 @@
 #include "tests/support/CurveDataDoubles.h"
 #include "tests/support/DataRootDoubles.h"
 #include "tests/support/SurfaceDataDoubles.h"
+#include "tests/support/KeyTexts.h"
 #include "tests/support/TextHelpers.h"
 #include "tests/support/TopologyDoubles.h"
 #include "zel/data/BodyDataChecksum.h"
@@ -16,19 +17,11 @@
 namespace Zel {
 namespace {
 
+using test::ONE;
+using test::Repeat;
 using test::Std;
+using test::Z;
 
-const std::string Z = "0.000000";
-const std::string ONE = "1.000000";
-
-std::string Repeat(const std::string& text, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i) {
-        out += text;
-    }
-    return out;
-}
 
 std::string TextOf(BodyDataChecksum& checksum, SnapshotVersionEnum version = kSnapshotVersion_5)
 {

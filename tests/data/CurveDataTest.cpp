@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/CurveDataDoubles.h"
+#include "tests/support/KeyTexts.h"
 #include "tests/support/TextHelpers.h"
 #include "zel/core/Interval.h"
 #include "zel/data/ChangeKeyUtil.h"
@@ -17,23 +18,14 @@ namespace Zel {
 namespace {
 
 using test::At;
+using test::IDENTITY;
+using test::ONE;
+using test::Repeat;
 using test::Std;
+using test::Z;
 
-const std::string Z = "0.000000";
-const std::string ONE = "1.000000";
 
-std::string Repeat(const std::string& text, size_t times)
-{
-    std::string out;
-    for (size_t i = 0; i < times; ++i) {
-        out += text;
-    }
-    return out;
-}
-
-// The common text of a curve without range, closed or periodic flags.
-const std::string C = "00" + Z + Z;
-const std::string IDENTITY = ONE + Repeat(Z, 4) + ONE + Repeat(Z, 4) + ONE + Repeat(Z, 4) + ONE;
+const std::string C = test::CURVE_COMMON;
 
 std::string KeyOf(const ICurveData& curve)
 {

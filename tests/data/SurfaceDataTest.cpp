@@ -8,6 +8,7 @@
 #include "tests/support/CurveDataDoubles.h"
 #include "tests/support/DataRootDoubles.h"
 #include "tests/support/SurfaceDataDoubles.h"
+#include "tests/support/KeyTexts.h"
 #include "tests/support/TextHelpers.h"
 #include "zel/core/AssertOption.h"
 #include "zel/core/Interval.h"
@@ -17,23 +18,14 @@ namespace Zel {
 namespace {
 
 using test::At;
+using test::IDENTITY;
+using test::ONE;
+using test::Repeat;
 using test::Std;
+using test::Z;
 
-const std::string Z = "0.000000";
-const std::string ONE = "1.000000";
 
-std::string Repeat(const std::string& text, size_t times)
-{
-    std::string out;
-    for (size_t i = 0; i < times; ++i) {
-        out += text;
-    }
-    return out;
-}
-
-// The common text of a surface whose queries fail.
-const std::string S = "0000" + Repeat(Z, 4) + "0";
-const std::string IDENTITY = ONE + Repeat(Z, 4) + ONE + Repeat(Z, 4) + ONE + Repeat(Z, 4) + ONE;
+const std::string S = test::SURFACE_COMMON;
 
 std::string KeyOf(const ISurfaceData& surface)
 {

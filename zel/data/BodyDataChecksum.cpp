@@ -268,23 +268,26 @@ void FaceDataChecksum::ToString(UTF8String& text, SnapshotVersionEnum)
     if (m_face == nullptr) {
         return;
     }
-    bool firstIsOuter = false;
-    m_face->IsFirstLoopIsOuter(firstIsOuter);
-    bool isParBox = false;
-    double a = 0.0;
-    double b = 0.0;
-    double c = 0.0;
-    double d = 0.0;
-    m_face->ParBoxLoop(isParBox, a, b, c, d);
-
+    // The values are gathered and appended in one piece; the queries run in
+    // the order of the values.
     internal::KeyText values(text);
     ChangeKeyUtil::dump_description(text, "Face");
     ChangeKeyUtil::dump_description(text, "Reversed");
     values.Bool(m_face->Reversed());
     ChangeKeyUtil::dump_description(text, "IsCurveBoundedSurface");
     values.Bool(false);
+
+    bool firstIsOuter = false;
+    m_face->IsFirstLoopIsOuter(firstIsOuter);
     ChangeKeyUtil::dump_description(text, "IsFirstLoopIsOuter");
     values.Bool(firstIsOuter);
+
+    bool isParBox = false;
+    double a = 0.0;
+    double b = 0.0;
+    double c = 0.0;
+    double d = 0.0;
+    m_face->ParBoxLoop(isParBox, a, b, c, d);
     ChangeKeyUtil::dump_description(text, "ParBoxLoop");
     values.Bool(isParBox);
     if (isParBox) {

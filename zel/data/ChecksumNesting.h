@@ -10,7 +10,7 @@
 // ChangeKeyUtil::Append enters an object (kNested) before it calls its
 // CheckSum; the library's CheckSum of a kind that holds nested data enters
 // itself too (kOwnKey), so that a key begun by calling CheckSum directly is
-// guarded from its start (KindKeyStart in DataClassDefinitions.h does both
+// guarded from its start (KindKeyStart in DataClassDefinitions.h does this
 // for the kinds):
 //
 //   const internal::ChecksumNesting nesting(static_cast<const ICurveData*>(this));

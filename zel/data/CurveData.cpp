@@ -349,12 +349,8 @@ DataReturnCodeEnum INurbsCurveData::CheckSum(SnapshotVersionEnum version, UTF8St
     ChangeKeyUtil::dump_description(key, "KnotTolerance");
     ChangeKeyUtil::Append(key, tolerance);
 
-    for (int32_t i = 0; i < knots; ++i) {
-        double value = 0.0;
-        Knot(i, value);
-        ChangeKeyUtil::dump_description(key, "Knot");
-        ChangeKeyUtil::Append(key, value);
-    }
+    ChangeKeyUtil::dump_description(key, "Knots");
+    internal::AppendEach(*this, &INurbsCurveData::Knot, knots, key);
     for (int32_t i = 0; i < controlPoints; ++i) {
         double x = 0.0;
         double y = 0.0;

@@ -11,6 +11,7 @@
 #include "zel/data/ChecksumNesting.h"
 #include "zel/data/DataReturnCodeEnum.h"
 #include "zel/data/IDataResourceManager.h"
+#include "zel/data/KeyText.h"
 
 // The one constructor (joining the owner's tree when the owner is managed)
 // and the key-function destructor of a data interface that derives from
@@ -65,6 +66,21 @@ Triple Read(const Data& data, DataReturnCodeEnum (Data::*query)(double&, double&
 inline void Append(UTF8String& key, const Triple& value)
 {
     ChangeKeyUtil::Append(key, value.x, value.y, value.z);
+}
+
+// The values of an indexed query (knots) for each index below count, each
+// preset to 0.0.
+template <class Data>
+void AppendEach(const Data& data, DataReturnCodeEnum (Data::*query)(int32_t, double&) const, int32_t count,
+                UTF8String& key)
+{
+    KeyText text(key);
+    for (int32_t i = 0; i < count; ++i) {
+        double value = 0.0;
+        (data.*query)(i, value);
+        text.Double(value);
+    }
+    text.Flush();
 }
 
 }  // namespace Zel::internal

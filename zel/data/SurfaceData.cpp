@@ -474,18 +474,10 @@ DataReturnCodeEnum INurbsSurfaceData::CheckSum(SnapshotVersionEnum version, UTF8
     ChangeKeyUtil::dump_description(key, "KnotTolerance");
     ChangeKeyUtil::Append(key, tolerance);
 
-    for (int32_t i = 0; i < knotsU; ++i) {
-        double value = 0.0;
-        UKnot(i, value);
-        ChangeKeyUtil::dump_description(key, "UKnot");
-        ChangeKeyUtil::Append(key, value);
-    }
-    for (int32_t i = 0; i < knotsV; ++i) {
-        double value = 0.0;
-        VKnot(i, value);
-        ChangeKeyUtil::dump_description(key, "VKnot");
-        ChangeKeyUtil::Append(key, value);
-    }
+    ChangeKeyUtil::dump_description(key, "UKnots");
+    internal::AppendEach(*this, &INurbsSurfaceData::UKnot, knotsU, key);
+    ChangeKeyUtil::dump_description(key, "VKnots");
+    internal::AppendEach(*this, &INurbsSurfaceData::VKnot, knotsV, key);
     for (int32_t u = 0; u < pointsU; ++u) {
         for (int32_t v = 0; v < pointsV; ++v) {
             double x = 0.0;
@@ -575,18 +567,10 @@ DataReturnCodeEnum IPowerBasisSurfaceData::CheckSum(SnapshotVersionEnum version,
     int32_t knotsV = 0;
     NumUKnots(knotsU);
     NumVKnots(knotsV);
-    for (int32_t i = 0; i < knotsU; ++i) {
-        double value = 0.0;
-        UKnot(i, value);
-        ChangeKeyUtil::dump_description(key, "UKnot");
-        ChangeKeyUtil::Append(key, value);
-    }
-    for (int32_t i = 0; i < knotsV; ++i) {
-        double value = 0.0;
-        VKnot(i, value);
-        ChangeKeyUtil::dump_description(key, "VKnot");
-        ChangeKeyUtil::Append(key, value);
-    }
+    ChangeKeyUtil::dump_description(key, "UKnots");
+    internal::AppendEach(*this, &IPowerBasisSurfaceData::UKnot, knotsU, key);
+    ChangeKeyUtil::dump_description(key, "VKnots");
+    internal::AppendEach(*this, &IPowerBasisSurfaceData::VKnot, knotsV, key);
     // One patch between each two neighbouring knots in each direction.
     for (int32_t u = 0; u + 1 < knotsU; ++u) {
         for (int32_t v = 0; v + 1 < knotsV; ++v) {

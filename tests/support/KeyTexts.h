@@ -1,0 +1,30 @@
+// Pieces of change-key texts that the data tests compose their golden texts
+// from: the six-decimal zero and one, repetition, the identity matrix and the
+// common texts of a curve and a surface whose queries all fail.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace Zel::test {
+
+inline const std::string Z = "0.000000";
+inline const std::string ONE = "1.000000";
+
+inline std::string Repeat(const std::string& text, size_t times)
+{
+    std::string out;
+    for (size_t i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+// 16 values row by row.
+inline const std::string IDENTITY = ONE + Repeat(Z, 4) + ONE + Repeat(Z, 4) + ONE + Repeat(Z, 4) + ONE;
+// Closed, periodic, the range's two ends.
+inline const std::string CURVE_COMMON = "00" + Z + Z;
+// Four flags, the two ranges' ends, self-intersecting.
+inline const std::string SURFACE_COMMON = "0000" + Repeat(Z, 4) + "0";
+
+}  // namespace Zel::test
