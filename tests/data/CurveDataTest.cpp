@@ -22,6 +22,7 @@ using test::IDENTITY;
 using test::ONE;
 using test::Repeat;
 using test::Std;
+using test::Wholes;
 using test::Z;
 
 
@@ -71,6 +72,70 @@ TEST(CurveDataTest, PresetTextsWhenEveryGetterFails)
         {"trimmed", trimmed, C + Repeat(Z, 6) + "0"},
         {"offset", offset, C + Z + Repeat(Z, 3)},
         {"polyline", polyline, C + "0" "0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeyOf(c.curve), c.expected) << c.kind;
+    }
+}
+
+TEST(CurveDataTest, ValuesInTheirOrder)
+{
+    test::StraightDouble first;
+    first.answers.Set("StartPoint", {1, 1, 1});
+    test::StraightDouble second;
+    second.answers.Set("StartPoint", {2, 2, 2});
+    const std::string firstKey = C + Repeat(ONE, 3) + Repeat(Z, 3);
+    const std::string secondKey = C + Repeat("2.000000", 3) + Repeat(Z, 3);
+
+    test::HelixDouble helix;
+    helix.answers.Set("Center", {1, 2, 3});
+    helix.answers.Set("Pitch", {4, 5, 6});
+    helix.answers.Set("Radial", {7, 8, 9});
+    helix.answers.Set("Direction", {10, 11, 12});
+    helix.answers.Set("Taper", {13});
+
+    test::IntCurveDouble intersection;
+    intersection.answers.Set("ParameterSpaceCurvesReversed", {1, 0});
+    intersection.answers.SetObjects<ICurveData*>("ModelSpaceCurve", &first);
+    intersection.answers.SetObjects<ICurveData*, ICurveData*>("ParameterSpaceCurves", nullptr, &second);
+
+    test::OffsetCurveDouble offset;
+    offset.answers.Set("OffsetDist", {1});
+    offset.answers.Set("PlaneNormal", {2, 3, 4});
+    offset.answers.SetObjects<ICurveData*>("BaseCurve", &first);
+
+    test::PolyLineDouble polyline;
+    polyline.answers.Set("NumberOfPoints", {2});
+    polyline.answers.Set("HasTangents", {1});
+    polyline.answers.Set(At("Point", 0), {1, 2, 3});
+    polyline.answers.Set(At("Point", 1), {4, 5, 6});
+
+    test::TrimmedCurveDouble trimmed;
+    trimmed.answers.Set("StartPoint", {1, 2, 3});
+    trimmed.answers.Set("EndPoint", {4, 5, 6});
+    trimmed.answers.Set("Reversed", {1});
+    trimmed.answers.SetObjects<ICurveData*>("BaseCurve", &second);
+
+    test::EllipseDouble ellipse;
+    ellipse.answers.Set("Center", {1, 2, 3});
+    ellipse.answers.Set("CenterAxis", {4, 5, 6});
+    ellipse.answers.Set("MajorAxis", {7, 8, 9});
+    ellipse.answers.Set("EllipticRatio", {10});
+
+    struct Case {
+        const char* kind;
+        const ICurveData& curve;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"helix: centre, direction, pitch, radial, taper", helix,
+         C + Wholes(1, 3) + Wholes(10, 3) + Wholes(4, 3) + Wholes(7, 3) + Wholes(13)},
+        {"intersection: reversed flags, then the model-space and parameter-space keys", intersection,
+         C + "10" + firstKey + secondKey},
+        {"offset", offset, C + Wholes(1, 4) + firstKey},
+        {"polyline", polyline, C + "21" + Wholes(1, 6)},
+        {"trimmed", trimmed, C + Wholes(1, 6) + "1" + secondKey},
+        {"ellipse", ellipse, C + Wholes(1, 10)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(KeyOf(c.curve), c.expected) << c.kind;

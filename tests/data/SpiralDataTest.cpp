@@ -15,6 +15,7 @@ using test::IDENTITY;
 using test::ONE;
 using test::Repeat;
 using test::Std;
+using test::Wholes;
 using test::Z;
 
 const std::string C = test::CURVE_COMMON;
@@ -48,6 +49,49 @@ TEST(SpiralDataTest, SpiralTexts)
               C + "7.0000006.0000005.0000004.0000003.0000002.000000" + ONE);
     // All queried before any is written, in that order.
     EXPECT_EQ(seventh.answers.asked, std::vector<std::string>(std::begin(terms), std::end(terms)));
+}
+
+TEST(SpiralDataTest, TermsInTheirOrder)
+{
+    test::CosineSpiralDouble cosine;
+    cosine.answers.Set("CosineTerm", {1});
+    cosine.answers.Set("ConstantTerm", {2});
+    test::SineSpiralDouble sine;
+    sine.answers.Set("SineTerm", {1});
+    sine.answers.Set("LinearTerm", {2});
+    sine.answers.Set("ConstantTerm", {3});
+    test::SecondOrderSpiralDouble second;
+    second.answers.Set("QuadraticTerm", {1});
+    second.answers.Set("LinearTerm", {2});
+    second.answers.Set("ConstantTerm", {3});
+    test::ThirdOrderSpiralDouble third;
+    third.answers.Set("CubicTerm", {1});
+    third.answers.Set("QuadraticTerm", {2});
+    third.answers.Set("LinearTerm", {3});
+
+    EXPECT_EQ(KeyOf(cosine), C + Wholes(1, 2));
+    EXPECT_EQ(KeyOf(sine), C + Wholes(1, 3));
+    EXPECT_EQ(KeyOf(second), C + Wholes(1, 3));
+    EXPECT_EQ(KeyOf(third), C + Wholes(1, 3));
+}
+
+TEST(SpiralDataTest, SegmentedReferenceWritesItsOwnCurveAndTessellationFirst)
+{
+    test::StraightDouble own;
+    own.answers.Set("StartPoint", {1, 1, 1});
+    test::PolyLineDouble tessellation;
+    test::CompositeCurveDouble segments;
+    test::StraightDouble base;
+    test::SegmentedReferenceDouble reference;
+    reference.answers.SetObjects<ICurveData*>("SegmentedReferenceCurve", &own);
+    reference.answers.SetObjects<IPolyLineData*>("TessellatedSegmentedReferenceCurve", &tessellation);
+    reference.answers.SetObjects<ICompositeCurveData*>("SegmentCurve", &segments);
+    reference.answers.SetObjects<ICurveData*>("BaseCurve", &base);
+    reference.answers.SetObjects("StartPoint", Matrix3d(Transf::ScaleTransf(2.0)));
+    EXPECT_EQ(KeyOf(reference), C + (C + Repeat(ONE, 3) + Repeat(Z, 3)) + (C + "00") + C + (C + Repeat(Z, 6)) +
+                                    ("2.000000" + Repeat(Z, 4) + "2.000000" + Repeat(Z, 4) + "2.000000" +
+                                     Repeat(Z, 4) + ONE) +
+                                    IDENTITY);
 }
 
 TEST(SpiralDataTest, GradientWritesItsCurvesThenBothPlacements)

@@ -22,6 +22,7 @@ using test::IDENTITY;
 using test::ONE;
 using test::Repeat;
 using test::Std;
+using test::Wholes;
 using test::Z;
 
 
@@ -66,6 +67,102 @@ TEST(SurfaceDataTest, PresetTextsWhenEveryGetterFails)
         {"power basis without knots", powerBasis, S},
         {"sectioned: fixed axis unspecified", sectioned, S + "#"},
         {"sectioned along a spine", spine, S},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeyOf(c.surface), c.expected) << c.kind;
+    }
+}
+
+TEST(SurfaceDataTest, ValuesInTheirOrder)
+{
+    test::StraightDouble line;
+    line.answers.Set("StartPoint", {1, 1, 1});
+    const std::string lineKey = test::CURVE_COMMON + Repeat(ONE, 3) + Repeat(Z, 3);
+    test::StraightDouble other;
+    const std::string otherKey = test::CURVE_COMMON + Repeat(Z, 6);
+    test::PlaneDouble plane;
+    plane.answers.Set("Normal", {0, 0, 1});
+    const std::string planeKey = S + Repeat(Z, 5) + ONE;
+
+    test::SphereDouble sphere;
+    sphere.answers.Set("Center", {1, 2, 3});
+    sphere.answers.Set("Radius", {4});
+    sphere.answers.Set("OriginDirection", {5, 6, 7});
+    sphere.answers.Set("PoleDirection", {8, 9, 10});
+
+    test::ConeDouble cone;
+    cone.answers.Set("Center", {1, 2, 3});
+    cone.answers.Set("CenterAxis", {4, 5, 6});
+    cone.answers.Set("ConeAngle", {7});
+    cone.answers.Set("EllipticRatio", {8});
+    cone.answers.Set("MajorAxis", {9, 10, 11});
+
+    test::TorusDouble torus;
+    torus.answers.Set("Center", {1, 2, 3});
+    torus.answers.Set("CenterAxis", {4, 5, 6});
+    torus.answers.Set("MajorRadius", {10});
+    torus.answers.Set("MinorRadius", {11});
+
+    test::ExtrudedSurfaceDouble extruded;
+    extruded.answers.Set("EndOfExtrusion", {1, 2, 3});
+    extruded.answers.Set("ExtrusionVector", {4, 5, 6});
+    extruded.answers.Set("ExtrusionRange", {7, 8});
+    extruded.answers.SetObjects<ICurveData*>("ProfileCurve", &line);
+
+    test::RevolvedSurfaceDouble revolved;
+    revolved.answers.Set("Center", {1, 2, 3});
+    revolved.answers.Set("CenterAxis", {4, 5, 6});
+    revolved.answers.SetObjects<ICurveData*>("ProfileCurve", &line);
+
+    test::RuledSurfaceDouble ruled;
+    ruled.answers.Set("RuledSurfToPoint", {1, 2, 3, 4});
+    ruled.answers.SetObjects<ICurveData*>("FirstCurve", &line);
+    ruled.answers.SetObjects<ICurveData*>("SecondCurve", &other);
+    test::RuledSurfaceDouble ruledByDefault;
+
+    test::NurbsSurfaceDouble nurbs;
+    nurbs.answers.Set("UDegree", {2});
+    nurbs.answers.Set("VDegree", {3});
+    nurbs.answers.Set("NumUKnots", {2});
+    nurbs.answers.Set("NumVKnots", {1});
+    nurbs.answers.Set("NumUControlPoints", {1});
+    nurbs.answers.Set("NumVControlPoints", {2});
+    nurbs.answers.Set("IsRational", {1});
+    nurbs.answers.Set("KnotTolerance", {0.5});
+    nurbs.answers.Set(At("UKnot", 0), {1});
+    nurbs.answers.Set(At("UKnot", 1), {2});
+    nurbs.answers.Set(At("VKnot", 0), {3});
+    nurbs.answers.Set(At("ControlPoint", 0, 0), {4, 5, 6, 7});
+    nurbs.answers.Set(At("ControlPoint", 0, 1), {8, 9, 10, 11});
+
+    test::PlaneToCylinderDouble deformed;
+    deformed.answers.Set("InverseCylinderRadius", {0.25});
+    deformed.answers.Set("EvaluatorProvided", {1});
+    deformed.answers.SetObjects<ISurfaceData*>("ProgenitorSurface", &plane);
+
+    test::SubsettedSurfaceDouble subsetted;
+    subsetted.answers.Set("IsUReversed", {1});
+    subsetted.answers.SetObjects<ISurfaceData*>("BaseSurface", &plane);
+
+    struct Case {
+        const char* kind;
+        const ISurfaceData& surface;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"sphere: centre, radius, origin, pole", sphere, S + Wholes(1, 10)},
+        {"cone: centre, axis, angle, ratio, major axis", cone, S + Wholes(1, 11)},
+        // The origin direction's default writes zeros.
+        {"torus", torus, S + Wholes(1, 6) + Repeat(Z, 3) + Wholes(10, 2) + "0"},
+        {"extruded", extruded, S + Wholes(1, 8) + lineKey},
+        {"revolved", revolved, S + Wholes(1, 6) + lineKey},
+        {"ruled", ruled, S + "1" + Wholes(2, 3) + lineKey + otherKey},
+        {"ruled by default", ruledByDefault, S + "0" + Repeat(Z, 3)},
+        {"nurbs: degrees, rational, tolerance, knots, points with v fastest", nurbs,
+         S + "23" "1" "0.500000" + Wholes(1, 3) + Wholes(4, 8)},
+        // The progenitor points' defaults write zeros.
+        {"plane to cylinder", deformed, S + Repeat(Z, 6) + "0.250000" "1" + planeKey},
+        {"subsetted", subsetted, S + "10" + planeKey},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(KeyOf(c.surface), c.expected) << c.kind;

@@ -218,4 +218,80 @@ public:
     ZEL_TEST_ANSWER_OBJECT(BaseCurve, ICurveData*)
 };
 
+class HelixDouble : public IHelixData {
+public:
+    explicit HelixDouble(const IBaseData* owner = nullptr) : IHelixData(owner) {}
+    DataAnswers answers;
+    ZEL_TEST_ANSWER_TRIPLE(Center)
+    ZEL_TEST_ANSWER_TRIPLE(Pitch)
+    ZEL_TEST_ANSWER_TRIPLE(Radial)
+    ZEL_TEST_ANSWER_TRIPLE(Direction)
+    ZEL_TEST_ANSWER_VALUE(Taper, double)
+};
+
+class IntCurveDouble : public IIntCurveData {
+public:
+    explicit IntCurveDouble(const IBaseData* owner = nullptr) : IIntCurveData(owner) {}
+    DataAnswers answers;
+    ZEL_TEST_ANSWER_OBJECT(ModelSpaceCurve, ICurveData*)
+    DataReturnCodeEnum ParameterSpaceCurves(ICurveData*& first, ICurveData*& second) const override
+    {
+        return answers.ReadObjects("ParameterSpaceCurves", first, second);
+    }
+    void Reserved1() override {}
+    void Reserved2() override {}
+    DataReturnCodeEnum ParameterSpaceCurvesReversed(bool& first, bool& second) const override
+    {
+        return answers.Read("ParameterSpaceCurvesReversed", first, second);
+    }
+};
+
+class CosineSpiralDouble : public ICosineSpiralData {
+public:
+    explicit CosineSpiralDouble(const IBaseData* owner = nullptr) : ICosineSpiralData(owner) {}
+    DataAnswers answers;
+    ZEL_TEST_ANSWER_VALUE(CosineTerm, double)
+    ZEL_TEST_ANSWER_VALUE(ConstantTerm, double)
+};
+
+class SineSpiralDouble : public ISineSpiralData {
+public:
+    explicit SineSpiralDouble(const IBaseData* owner = nullptr) : ISineSpiralData(owner) {}
+    DataAnswers answers;
+    ZEL_TEST_ANSWER_VALUE(SineTerm, double)
+    ZEL_TEST_ANSWER_VALUE(LinearTerm, double)
+    ZEL_TEST_ANSWER_VALUE(ConstantTerm, double)
+};
+
+class SecondOrderSpiralDouble : public ISecondOrderPolynomialSpiralData {
+public:
+    explicit SecondOrderSpiralDouble(const IBaseData* owner = nullptr) : ISecondOrderPolynomialSpiralData(owner) {}
+    DataAnswers answers;
+    ZEL_TEST_ANSWER_VALUE(QuadraticTerm, double)
+    ZEL_TEST_ANSWER_VALUE(LinearTerm, double)
+    ZEL_TEST_ANSWER_VALUE(ConstantTerm, double)
+};
+
+class ThirdOrderSpiralDouble : public IThirdOrderPolynomialSpiralData {
+public:
+    explicit ThirdOrderSpiralDouble(const IBaseData* owner = nullptr) : IThirdOrderPolynomialSpiralData(owner) {}
+    DataAnswers answers;
+    ZEL_TEST_ANSWER_VALUE(CubicTerm, double)
+    ZEL_TEST_ANSWER_VALUE(QuadraticTerm, double)
+    ZEL_TEST_ANSWER_VALUE(LinearTerm, double)
+    void Reserved1() override {}
+};
+
+class SegmentedReferenceDouble : public ISegmentedReferenceData {
+public:
+    explicit SegmentedReferenceDouble(const IBaseData* owner = nullptr) : ISegmentedReferenceData(owner) {}
+    DataAnswers answers;
+    ZEL_TEST_ANSWER_OBJECT(SegmentedReferenceCurve, ICurveData*)
+    ZEL_TEST_ANSWER_OBJECT(TessellatedSegmentedReferenceCurve, IPolyLineData*)
+    ZEL_TEST_ANSWER_OBJECT(SegmentCurve, ICompositeCurveData*)
+    ZEL_TEST_ANSWER_OBJECT(BaseCurve, ICurveData*)
+    ZEL_TEST_ANSWER_OBJECT(StartPoint, Matrix3d)
+    ZEL_TEST_ANSWER_OBJECT(EndPoint, Matrix3d)
+};
+
 }  // namespace Zel::test

@@ -20,6 +20,17 @@ inline std::string Repeat(const std::string& text, size_t times)
     return out;
 }
 
+// The six-decimal texts of the whole numbers from, from + 1, ... (count of
+// them): the values tests give a kind's queries, so that order shows.
+inline std::string Wholes(int from, int count = 1)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i) {
+        out += std::to_string(from + i) + ".000000";
+    }
+    return out;
+}
+
 // 16 values row by row.
 inline const std::string IDENTITY = ONE + Repeat(Z, 4) + ONE + Repeat(Z, 4) + ONE + Repeat(Z, 4) + ONE;
 // Closed, periodic, the range's two ends.

@@ -173,4 +173,87 @@ public:
     void Reserved5() override {}
 };
 
+class SphereDouble : public ISphereData {
+public:
+    explicit SphereDouble(const IBaseData* owner = nullptr) : ISphereData(owner) {}
+    DataAnswers answers;
+    ZEL_TEST_ANSWER_VALUE(Radius, double)
+    ZEL_TEST_ANSWER_TRIPLE(Center)
+    ZEL_TEST_ANSWER_TRIPLE(OriginDirection)
+    ZEL_TEST_ANSWER_TRIPLE(PoleDirection)
+};
+
+class ExtrudedSurfaceDouble : public IExtrudedSurfaceData {
+public:
+    explicit ExtrudedSurfaceDouble(const IBaseData* owner = nullptr) : IExtrudedSurfaceData(owner) {}
+    DataAnswers answers;
+    ZEL_TEST_ANSWER_OBJECT(ProfileCurve, ICurveData*)
+    ZEL_TEST_ANSWER_TRIPLE(ExtrusionVector)
+    DataReturnCodeEnum ExtrusionRange(double& start, double& end) const override
+    {
+        return answers.Read("ExtrusionRange", start, end);
+    }
+    ZEL_TEST_ANSWER_TRIPLE(EndOfExtrusion)
+};
+
+class RevolvedSurfaceDouble : public IRevolvedSurfaceData {
+public:
+    explicit RevolvedSurfaceDouble(const IBaseData* owner = nullptr) : IRevolvedSurfaceData(owner) {}
+    DataAnswers answers;
+    ZEL_TEST_ANSWER_OBJECT(ProfileCurve, ICurveData*)
+    ZEL_TEST_ANSWER_TRIPLE(Center)
+    ZEL_TEST_ANSWER_TRIPLE(CenterAxis)
+};
+
+class RuledSurfaceDouble : public IRuledSurfaceData {
+public:
+    explicit RuledSurfaceDouble(const IBaseData* owner = nullptr) : IRuledSurfaceData(owner) {}
+    DataAnswers answers;
+    DataReturnCodeEnum RuledSurfToPoint(int32_t& toPoint, double& x, double& y, double& z) const override
+    {
+        return answers.Has("RuledSurfToPoint") ? answers.Read("RuledSurfToPoint", toPoint, x, y, z)
+                                               : IRuledSurfaceData::RuledSurfToPoint(toPoint, x, y, z);
+    }
+    ZEL_TEST_ANSWER_OBJECT(FirstCurve, ICurveData*)
+    ZEL_TEST_ANSWER_OBJECT(SecondCurve, ICurveData*)
+    void Reserved1() override {}
+};
+
+class NurbsSurfaceDouble : public INurbsSurfaceData {
+public:
+    explicit NurbsSurfaceDouble(const IBaseData* owner = nullptr) : INurbsSurfaceData(owner) {}
+    DataAnswers answers;
+    ZEL_TEST_ANSWER_VALUE(UDegree, int32_t)
+    ZEL_TEST_ANSWER_VALUE(VDegree, int32_t)
+    ZEL_TEST_ANSWER_VALUE(NumUKnots, int32_t)
+    ZEL_TEST_ANSWER_VALUE(NumVKnots, int32_t)
+    ZEL_TEST_ANSWER_VALUE(NumUControlPoints, int32_t)
+    ZEL_TEST_ANSWER_VALUE(NumVControlPoints, int32_t)
+    ZEL_TEST_ANSWER_VALUE(IsRational, bool)
+    DataReturnCodeEnum UKnot(int32_t index, double& value) const override
+    {
+        return answers.Read(At("UKnot", index), value);
+    }
+    DataReturnCodeEnum VKnot(int32_t index, double& value) const override
+    {
+        return answers.Read(At("VKnot", index), value);
+    }
+    DataReturnCodeEnum ControlPoint(int32_t u, int32_t v, double& x, double& y, double& z, double& w) const override
+    {
+        return answers.Read(At("ControlPoint", u, v), x, y, z, w);
+    }
+    ZEL_TEST_ANSWER_VALUE(KnotTolerance, double)
+};
+
+class PlaneToCylinderDouble : public IPlaneToCylinderDeformedSurfaceData {
+public:
+    explicit PlaneToCylinderDouble(const IBaseData* owner = nullptr) : IPlaneToCylinderDeformedSurfaceData(owner) {}
+    DataAnswers answers;
+    ZEL_TEST_ANSWER_OBJECT(ProgenitorSurface, ISurfaceData*)
+    void Reserved1() override {}
+    void Reserved2() override {}
+    ZEL_TEST_ANSWER_VALUE(InverseCylinderRadius, double)
+    ZEL_TEST_ANSWER_VALUE(EvaluatorProvided, bool)
+};
+
 }  // namespace Zel::test
