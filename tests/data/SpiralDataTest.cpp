@@ -12,6 +12,7 @@ namespace Zel {
 namespace {
 
 using test::IDENTITY;
+using test::KeyOf;
 using test::ONE;
 using test::Repeat;
 using test::Std;
@@ -20,13 +21,6 @@ using test::Z;
 
 const std::string C = test::CURVE_COMMON;
 
-
-std::string KeyOf(const ICurveData& curve)
-{
-    UTF8String key;
-    EXPECT_EQ(curve.CheckSum(kSnapshotVersion_5, key), kDataReturnCode_Ok);
-    return Std(key);
-}
 
 TEST(SpiralDataTest, SpiralTexts)
 {

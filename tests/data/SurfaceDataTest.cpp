@@ -19,6 +19,7 @@ namespace {
 
 using test::At;
 using test::IDENTITY;
+using test::KeyOf;
 using test::ONE;
 using test::Repeat;
 using test::Std;
@@ -27,13 +28,6 @@ using test::Z;
 
 
 const std::string S = test::SURFACE_COMMON;
-
-std::string KeyOf(const ISurfaceData& surface)
-{
-    UTF8String key;
-    EXPECT_EQ(surface.CheckSum(kSnapshotVersion_5, key), kDataReturnCode_Ok);
-    return Std(key);
-}
 
 TEST(SurfaceDataTest, PresetTextsWhenEveryGetterFails)
 {

@@ -1,10 +1,18 @@
 // Pieces of change-key texts that the data tests compose their golden texts
-// from: the six-decimal zero and one, repetition, the identity matrix and the
-// common texts of a curve and a surface whose queries all fail.
+// from: the six-decimal zero and one, repetition, the identity matrix, the
+// common texts of a curve and a surface whose queries all fail, and the key
+// of one data object.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
+
+#include "tests/support/TextHelpers.h"
+#include "zel/core/SnapshotVersionEnum.h"
+#include "zel/core/UTFString.h"
+#include "zel/data/DataReturnCodeEnum.h"
 
 namespace Zel::test {
 
@@ -37,5 +45,15 @@ inline const std::string IDENTITY = ONE + Repeat(Z, 4) + ONE + Repeat(Z, 4) + ON
 inline const std::string CURVE_COMMON = "00" + Z + Z;
 // Four flags, the two ranges' ends, self-intersecting.
 inline const std::string SURFACE_COMMON = "0000" + Repeat(Z, 4) + "0";
+
+// The key a curve or a surface appends to an empty text; its CheckSum must
+// answer kDataReturnCode_Ok.
+template <class Data>
+std::string KeyOf(const Data& data)
+{
+    UTF8String key;
+    EXPECT_EQ(data.CheckSum(kSnapshotVersion_5, key), kDataReturnCode_Ok);
+    return Std(key);
+}
 
 }  // namespace Zel::test
