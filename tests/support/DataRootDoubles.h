@@ -7,7 +7,8 @@
 //   curve.closed = true;                      // IsClosed writes true...
 //   curve.code = kDataReturnCode_Failed;      // ...and still answers Failed
 //
-// The kinds' visitors do not exist at this level: AcceptVisitor does nothing.
+// A root double is of no kind: AcceptVisitor does nothing. The kinds have
+// their doubles in CurveDataDoubles.h and SurfaceDataDoubles.h.
 #pragma once
 
 #include <optional>

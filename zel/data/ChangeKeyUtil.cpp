@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "zel/core/Color.h"
 #include "zel/core/CustomProperty.h"
@@ -9,8 +10,10 @@
 #include "zel/core/IdSet.h"
 #include "zel/core/StringUtil.h"
 #include "zel/core/Time.h"
+#include "zel/data/ChecksumNesting.h"
 #include "zel/data/ICurveData.h"
 #include "zel/data/ISurfaceData.h"
+#include "zel/data/KeyText.h"
 #include "zel/geometry/Matrix3d.h"
 #include "zel/geometry/Position.h"
 #include "zel/geometry/UnitVector.h"
@@ -27,11 +30,16 @@ namespace {
 // Every key text is written here, through to_chars: decimal, no grouping, no
 // locale.
 template <typename Integer>
+char* WriteDecimal(char* out, Integer value)
+{
+    return std::to_chars(out, out + 24, value).ptr;
+}
+
+template <typename Integer>
 void AppendDecimal(UTF8String& key, Integer value)
 {
     char text[24];
-    const std::to_chars_result result = std::to_chars(text, text + sizeof text, value);
-    key.Append(text, static_cast<size_t>(result.ptr - text));
+    key.Append(text, static_cast<size_t>(WriteDecimal(text, value) - text));
 }
 
 // Closer to zero than this is zero; anything else moves this far away from
@@ -39,7 +47,61 @@ void AppendDecimal(UTF8String& key, Integer value)
 // one a little short of half-way) rounds away from zero.
 constexpr double kZeroBand = 1e-13;
 
-void AppendDouble(UTF8String& key, double value)
+constexpr int32_t kDecimals = 6;
+constexpr double kMillionths = 1e6;
+
+// "00" to "99", for writing two digits at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The six-decimal text of value into text (room for 24 characters), when
+// plain double arithmetic decides its rounding for certain; null otherwise.
+// Keys hold millions of coordinates, and this is several times faster than
+// the general formatter, whose text it matches byte for byte.
+//
+// For |value| below 2^52 the split into the integer part and the fraction is
+// exact, and the fraction times 10^6 (below 2^20) is off by at most 2^-33
+// from the exact product: only a remainder within 2^-30 of one half (a tie
+// or near one) can round otherwise than it seems, and those go to the
+// general formatter.
+char* WriteSixDecimalsQuickly(char* text, double value)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < 4503599627370496.0)) {  // 2^52; also refuses infinities and NaNs
+        return nullptr;
+    }
+    uint64_t whole = static_cast<uint64_t>(magnitude);
+    const double scaled = (magnitude - static_cast<double>(whole)) * kMillionths;
+    uint32_t millionths = static_cast<uint32_t>(scaled);
+    const double remainder = scaled - static_cast<double>(millionths);
+    constexpr double kTieMargin = 1.0 / (1u << 30);
+    if (std::fabs(remainder - 0.5) <= kTieMargin) {
+        return nullptr;
+    }
+    if (remainder > 0.5 && ++millionths == 1000000) {
+        millionths = 0;
+        ++whole;
+    }
+    char* out = text;
+    if (value < 0.0) {
+        *out++ = '-';
+    }
+    out = std::to_chars(out, text + 24, whole).ptr;
+    *out++ = '.';
+    for (int32_t pair = 2; pair >= 0; --pair) {
+        std::memcpy(out + 2 * pair, kDigitPairs + 2 * (millionths % 100), 2);
+        millionths /= 100;
+    }
+    return out + kDecimals;
+}
+
+constexpr size_t kDoubleRoom = internal::FixedPointCapacity(kDecimals);
+
+// Writes the text of value into [out, out + kDoubleRoom); a number that
+// cannot be formatted writes nothing.
+char* WriteDouble(char* out, double value)
 {
     if (std::fabs(value) < kZeroBand) {
         value = 0.0;
@@ -48,11 +110,30 @@ void AppendDouble(UTF8String& key, double value)
     } else {
         value += kZeroBand;
     }
-    constexpr int32_t kDecimals = 6;
-    char text[internal::FixedPointCapacity(kDecimals)];
-    const char* end = internal::WriteFixedPoint(text, text + sizeof text, value, kDecimals);
-    if (end != nullptr) {
-        key.Append(text, static_cast<size_t>(end - text));
+    if (char* end = WriteSixDecimalsQuickly(out, value)) {
+        return end;
+    }
+    char* end = internal::WriteFixedPoint(out, out + kDoubleRoom, value, kDecimals);
+    return end != nullptr ? end : out;
+}
+
+void AppendDouble(UTF8String& key, double value)
+{
+    char text[kDoubleRoom];
+    key.Append(text, static_cast<size_t>(WriteDouble(text, value) - text));
+}
+
+// A nested key: the data's own CheckSum, unless that data is already being
+// written further up (a cyclic graph), which then writes nothing.
+template <class Data>
+void AppendNested(UTF8String& key, const Data* data, SnapshotVersionEnum version)
+{
+    if (data == nullptr) {
+        return;
+    }
+    const internal::ChecksumNesting nesting(data, internal::ChecksumNesting::kNested);
+    if (nesting.Entered()) {
+        data->CheckSum(version, key);
     }
 }
 
@@ -156,15 +237,16 @@ void ChangeKeyUtil::Append(UTF8String& key, double value)
 
 void ChangeKeyUtil::Append(UTF8String& key, double a, double b)
 {
-    AppendDouble(key, a);
-    AppendDouble(key, b);
+    internal::KeyText text(key);
+    text.Double(a).Double(b);
+    text.Flush();
 }
 
 void ChangeKeyUtil::Append(UTF8String& key, double a, double b, double c)
 {
-    AppendDouble(key, a);
-    AppendDouble(key, b);
-    AppendDouble(key, c);
+    internal::KeyText text(key);
+    text.Doubles(a, b, c);
+    text.Flush();
 }
 
 void ChangeKeyUtil::Append(UTF8String& key, IsValueSpecifiedEnum specified, double a, double b, double c)
@@ -195,11 +277,13 @@ void ChangeKeyUtil::Append(UTF8String& key, const Matrix3d& value)
 {
     const int32_t rows = value.RowDimension();
     const int32_t columns = value.ColDimension();
+    internal::KeyText text(key);
     for (int32_t row = 0; row < rows; ++row) {
         for (int32_t column = 0; column < columns; ++column) {
-            AppendDouble(key, value.Element(row, column));
+            text.Double(value.Element(row, column));
         }
     }
+    text.Flush();
 }
 
 void ChangeKeyUtil::Append(UTF8String& key, const Color& value)
@@ -224,23 +308,17 @@ void ChangeKeyUtil::Append(UTF8String& key, const IdSet& value)
 
 void ChangeKeyUtil::Append(UTF8String& key, const ICurveData* data, SnapshotVersionEnum version)
 {
-    if (data != nullptr) {
-        data->CheckSum(version, key);
-    }
+    AppendNested(key, data, version);
 }
 
 void ChangeKeyUtil::Append(UTF8String& key, const ISurfaceData* data, SnapshotVersionEnum version)
 {
-    if (data != nullptr) {
-        data->CheckSum(version, key);
-    }
+    AppendNested(key, data, version);
 }
 
 void ChangeKeyUtil::Append(UTF8String& key, const IProfileData* data, SnapshotVersionEnum version)
 {
-    if (data != nullptr) {
-        data->CheckSum(version, key);
-    }
+    AppendNested(key, data, version);
 }
 
 void ChangeKeyUtil::Append(UTF8String& key, const FileProperties* properties)
@@ -321,5 +399,51 @@ void ChangeKeyUtil::ToSHA1(UTF8String& key)
 }
 
 void ChangeKeyUtil::dump_description(UTF8String&, const UTF8String&) {}
+
+namespace internal {
+
+char* KeyText::Room()
+{
+    static_assert(kValueRoom >= kDoubleRoom);
+    if (static_cast<size_t>(m_text + sizeof m_text - m_end) < kValueRoom) {
+        Flush();
+    }
+    return m_end;
+}
+
+KeyText& KeyText::Bool(bool value)
+{
+    *Room() = value ? '1' : '0';
+    ++m_end;
+    return *this;
+}
+
+KeyText& KeyText::Int(int32_t value)
+{
+    m_end = WriteDecimal(Room(), value);
+    return *this;
+}
+
+KeyText& KeyText::Unsigned(uint32_t value)
+{
+    m_end = WriteDecimal(Room(), value);
+    return *this;
+}
+
+KeyText& KeyText::Double(double value)
+{
+    m_end = WriteDouble(Room(), value);
+    return *this;
+}
+
+void KeyText::Flush()
+{
+    if (m_end != m_text) {
+        m_key.Append(m_text, static_cast<size_t>(m_end - m_text));
+        m_end = m_text;
+    }
+}
+
+}  // namespace internal
 
 }  // namespace Zel

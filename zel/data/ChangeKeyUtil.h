@@ -93,7 +93,9 @@ public:
     // Every id in stored order.
     static void Append(UTF8String& key, const IdSet& value);
     // What the data's CheckSum(version, key) appends; its code is ignored, so
-    // whatever it appended before failing stays.
+    // whatever it appended before failing stays. Data whose key is already
+    // being written further up on this thread (a cyclic data graph) appends
+    // nothing, and so does data nested deeper than the library follows.
     static void Append(UTF8String& key, const ICurveData* data, SnapshotVersionEnum version);
     static void Append(UTF8String& key, const ISurfaceData* data, SnapshotVersionEnum version);
     static void Append(UTF8String& key, const IProfileData* data, SnapshotVersionEnum version);

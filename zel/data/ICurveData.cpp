@@ -1,6 +1,7 @@
 #include "zel/data/ICurveData.h"
 
 #include "zel/data/ChangeKeyUtil.h"
+#include "zel/data/KeyText.h"
 
 namespace Zel {
 
@@ -55,12 +56,14 @@ DataReturnCodeEnum ICurveData::CheckSum(SnapshotVersionEnum, UTF8String& key) co
     range.StartPt(start);
     range.EndPt(end);
 
+    internal::KeyText text(key);
     ChangeKeyUtil::dump_description(key, "Closed");
-    ChangeKeyUtil::Append(key, closed);
+    text.Bool(closed);
     ChangeKeyUtil::dump_description(key, "Periodic");
-    ChangeKeyUtil::Append(key, periodic);
+    text.Bool(periodic);
     ChangeKeyUtil::dump_description(key, "ParameterRange");
-    ChangeKeyUtil::Append(key, start, end);
+    text.Double(start).Double(end);
+    text.Flush();
     return kDataReturnCode_Ok;
 }
 

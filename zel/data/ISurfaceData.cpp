@@ -2,6 +2,7 @@
 
 #include "zel/core/Interval.h"
 #include "zel/data/ChangeKeyUtil.h"
+#include "zel/data/KeyText.h"
 
 namespace Zel {
 
@@ -72,17 +73,16 @@ DataReturnCodeEnum ISurfaceData::CheckSum(SnapshotVersionEnum, UTF8String& key) 
 
     const bool selfIntersecting = IsSurfaceSelfIntersect();
 
+    internal::KeyText text(key);
     ChangeKeyUtil::dump_description(key, "Closed");
-    ChangeKeyUtil::Append(key, closedU);
-    ChangeKeyUtil::Append(key, closedV);
+    text.Bool(closedU).Bool(closedV);
     ChangeKeyUtil::dump_description(key, "Periodic");
-    ChangeKeyUtil::Append(key, periodicU);
-    ChangeKeyUtil::Append(key, periodicV);
+    text.Bool(periodicU).Bool(periodicV);
     ChangeKeyUtil::dump_description(key, "ParameterRange");
-    ChangeKeyUtil::Append(key, uStart, uEnd);
-    ChangeKeyUtil::Append(key, vStart, vEnd);
+    text.Double(uStart).Double(uEnd).Double(vStart).Double(vEnd);
     ChangeKeyUtil::dump_description(key, "SelfIntersect");
-    ChangeKeyUtil::Append(key, selfIntersecting);
+    text.Bool(selfIntersecting);
+    text.Flush();
     return kDataReturnCode_Ok;
 }
 

@@ -34,24 +34,6 @@ bool ReadProcSelfExe(std::string& path) {
     return false;
 }
 
-// The loader reports a library found through a relative search path as a
-// relative name; the caller wants an absolute folder.
-bool MakeAbsolute(const char* name, std::string& path) {
-    if (name == nullptr || *name == '\0') {
-        return false;
-    }
-    if (*name == '/') {
-        path = name;
-        return true;
-    }
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(name, nullptr), &std::free);
-    if (!resolved) {
-        return false;
-    }
-    path = resolved.get();
-    return true;
-}
-
 std::string_view BaseName(std::string_view path) {
     const size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -120,18 +102,35 @@ bool OwnModulePath(std::string& path) {
     if (::dladdr(reinterpret_cast<const void*>(&OwnModulePath), &info) == 0) {
         return false;
     }
-    return MakeAbsolute(info.dli_fname, path);
+    return AbsoluteModuleName(info.dli_fname, path);
 }
 
 bool LoadedModulePath(std::string_view fileName, std::string& path) {
     ModuleSearch search;
     search.fileName = fileName;
     ::dl_iterate_phdr(&VisitModule, &search);
-    return search.matched && MakeAbsolute(search.found.c_str(), path);
+    return search.matched && AbsoluteModuleName(search.found.c_str(), path);
 }
 
 void SetExecutablePathReader(ExecutablePathReader reader) {
     g_executableReader.store(reader, std::memory_order_release);
+}
+
+bool AbsoluteModuleName(const char* name, std::string& path)
+{
+    if (name == nullptr || *name == '\0') {
+        return false;
+    }
+    if (*name == '/') {
+        path = name;
+        return true;
+    }
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(name, nullptr), &std::free);
+    if (!resolved) {
+        return false;
+    }
+    path = resolved.get();
+    return true;
 }
 
 }  // namespace Zel::platform

@@ -39,4 +39,9 @@ ZEL_API bool IsModuleFileName(std::string_view candidate, std::string_view fileN
 using ExecutablePathReader = bool (*)(std::string& path);
 ZEL_API void SetExecutablePathReader(ExecutablePathReader reader);
 
+// The loader reports a library found through a relative search path by a
+// relative name: the absolute path of such a name (an absolute one as it
+// is). Internal to the library.
+bool AbsoluteModuleName(const char* name, std::string& path);
+
 }  // namespace Zel::platform

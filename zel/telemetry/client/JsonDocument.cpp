@@ -7,31 +7,13 @@
 #include <cmath>
 #include <limits>
 
-#include "zel/core/UTFConverter.h"
+#include "zel/telemetry/client/ClientPaths.h"
 
 namespace Halvorne::WyxDesktopSDK {
 
 namespace {
 
 constinit const JsonDocument kNullDocument;
-
-std::string Utf16ToUtf8(std::u16string_view text)
-{
-    const size_t bytes = Zel::ConvertUTF16ToUTF8(text.data(), text.size() * 2, nullptr, 0);
-    std::string out(bytes + 1, '\0');
-    Zel::ConvertUTF16ToUTF8(text.data(), text.size() * 2, out.data(), out.size());
-    out.resize(bytes);
-    return out;
-}
-
-std::u16string Utf8ToUtf16(std::string_view text)
-{
-    const size_t bytes = Zel::ConvertUTF8ToUTF16(text.data(), text.size(), nullptr, 0);
-    std::u16string out(bytes / 2 + 1, u'\0');
-    Zel::ConvertUTF8ToUTF16(text.data(), text.size(), out.data(), out.size() * 2);
-    out.resize(bytes / 2);
-    return out;
-}
 
 const std::string& EmptyText()
 {
@@ -337,7 +319,7 @@ JsonText::JsonText(const char16_t* text)
     *this = text;
 }
 
-JsonText::JsonText(const std::u16string& text) : m_text(Utf16ToUtf8(text)) {}
+JsonText::JsonText(const std::u16string& text) : m_text(WideToUtf8(text)) {}
 
 JsonText& JsonText::operator=(const char* text)
 {
@@ -356,7 +338,7 @@ JsonText& JsonText::operator=(const char16_t* text)
     if (text == nullptr) {
         m_text.reset();
     } else {
-        m_text = Utf16ToUtf8(text);
+        m_text = WideToUtf8(text);
     }
     return *this;
 }
@@ -371,7 +353,7 @@ JsonText& JsonText::operator=(const std::string& text)
 JsonText& JsonText::operator=(const std::u16string& text)
 {
     m_wide.reset();
-    m_text = Utf16ToUtf8(text);
+    m_text = WideToUtf8(text);
     return *this;
 }
 
@@ -383,7 +365,7 @@ const std::string& JsonText::Utf8() const
 const std::u16string& JsonText::Utf16() const
 {
     if (!m_wide) {
-        m_wide = Utf8ToUtf16(Utf8());
+        m_wide = Utf8ToWide(Utf8());
     }
     return *m_wide;
 }

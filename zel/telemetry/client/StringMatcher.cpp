@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "zel/core/UTFConverter.h"
+#include "zel/telemetry/client/ClientPaths.h"
 #include "zel/platform/TextCompare.h"
 
 namespace Halvorne::WyxDesktopSDK {
@@ -34,15 +34,6 @@ std::u16string FoldAsciiLetters(std::u16string text)
 std::wstring Widen(std::u16string_view text)
 {
     return std::wstring(text.begin(), text.end());
-}
-
-std::string ToUtf8(std::u16string_view text)
-{
-    const size_t bytes = Zel::ConvertUTF16ToUTF8(text.data(), text.size() * 2, nullptr, 0);
-    std::string out(bytes + 1, '\0');
-    Zel::ConvertUTF16ToUTF8(text.data(), text.size() * 2, out.data(), out.size());
-    out.resize(bytes);
-    return out;
 }
 
 bool IsExpressionSyntax(char16_t unit)
@@ -182,7 +173,7 @@ const std::regex* StdStringMatcherRegEx::Narrow() const
     if (!m_narrowMade) {
         m_narrowMade = true;
         try {
-            m_narrow = std::make_unique<std::regex>(ToUtf8(m_expression), kSyntax);
+            m_narrow = std::make_unique<std::regex>(WideToUtf8(m_expression), kSyntax);
         } catch (const std::exception&) {
             m_narrow.reset();
         }

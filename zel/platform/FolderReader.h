@@ -1,0 +1,54 @@
+// A folder open for listing, reached from the folder above it without
+// following links: the directory search of the analytics client's folder
+// walk.
+//
+//   Zel::platform::FolderReader top;
+//   std::vector<std::string> names;
+//   if (top.Open("/tmp/stage") && top.Names(names))
+//       for (const std::string& name : names) {
+//           Zel::platform::FolderReader below;
+//           if (below.OpenChild(top, name)) ...   // fails for a link: never entered
+//       }
+//
+// The named top folder is the caller's and is followed as written; each
+// folder below it is opened relative to its parent's descriptor with
+// O_NOFOLLOW, so a folder swapped for a link while the walk runs is not
+// entered, and removals act on the entry of the folder that was listed.
+// Movable, not copyable; closes its descriptor. Nothing here throws but a
+// failed allocation.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "zel/core/Export.h"
+#include "zel/platform/EntryStatus.h"
+
+namespace Zel::platform {
+
+class ZEL_API FolderReader {
+public:
+    FolderReader() = default;
+    ~FolderReader();
+    FolderReader(FolderReader&& other) noexcept;
+    FolderReader& operator=(FolderReader&& other) noexcept;
+    FolderReader(const FolderReader&) = delete;
+    FolderReader& operator=(const FolderReader&) = delete;
+
+    bool Open(const std::string& path);
+    bool OpenChild(const FolderReader& parent, const std::string& name);
+    bool IsOpen() const { return m_fd >= 0; }
+
+    // The names in the folder, "." and ".." left out, read in full before the
+    // caller looks at any; the order is the system's.
+    bool Names(std::vector<std::string>& names) const;
+    bool Status(const std::string& name, EntryStatus& status) const;
+    // Removes the entry: a folder (which must be empty) with `folder` set,
+    // else a file or link. 0, or the errno.
+    int Remove(const std::string& name, bool folder) const;
+
+private:
+    int m_fd = -1;
+};
+
+}  // namespace Zel::platform
