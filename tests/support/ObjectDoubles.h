@@ -129,6 +129,19 @@ public:
     }
 };
 
+// Domain data that a test sets (not owned); the library's answer (null)
+// until it does.
+template <class Base>
+class WithDomainData : public Base {
+public:
+    using Base::Base;
+    const IDomainData* DomainData() const override { return m_data ? m_data : Base::DomainData(); }
+    void SetDomainData(const IDomainData* data) { m_data = data; }
+
+private:
+    const IDomainData* m_data = nullptr;
+};
+
 // Styles and materials that a test sets; the library's answer (an empty
 // set) until it does.
 template <class Base>
