@@ -43,21 +43,14 @@ StyleField Field(std::string name, std::function<void(CommonRenderStyle&)> set,
             }};
 }
 
-template <class Value>
-StyleField Field(std::string name, void (CommonRenderStyle::*setter)(const Value&),
-                 IsValueSpecifiedEnum (IRenderStyle::*query)(Value&) const, Value value, Value sentinel)
+// A setter is a member pointer of CommonRenderStyle (SetCurveStyleFillArea a
+// const one).
+template <class Value, class Setter>
+StyleField Field(std::string name, Setter setter, IsValueSpecifiedEnum (IRenderStyle::*query)(Value&) const,
+                 Value value, Value sentinel)
 {
-    return Field<Value>(
-        std::move(name), [=](CommonRenderStyle& style) { (style.*setter)(value); }, query, value, sentinel);
-}
-
-// The one setter that is a const member.
-template <class Value>
-StyleField Field(std::string name, void (CommonRenderStyle::*setter)(const Value&) const,
-                 IsValueSpecifiedEnum (IRenderStyle::*query)(Value&) const, Value value, Value sentinel)
-{
-    return Field<Value>(
-        std::move(name), [=](CommonRenderStyle& style) { (style.*setter)(value); }, query, value, sentinel);
+    std::function<void(CommonRenderStyle&)> set = [=](CommonRenderStyle& style) { (style.*setter)(value); };
+    return Field<Value>(std::move(name), std::move(set), query, value, sentinel);
 }
 
 template <class Enum, class Setter>
