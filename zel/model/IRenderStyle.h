@@ -19,10 +19,10 @@
 //     };
 //     style->CurveStyleColor(color);   // reaches MyStyle::CurveStyleColorV
 //
-// - ITinctureRenderStyle: a style backed by an appearance library, with its
-//   library, asset and version ids and a best-fit diffuse colour;
-// - IMaterialXRenderStyle: a style described by a material-description
-//   document; its operations are the producer's own.
+// - ITinctureRenderStyle: a style backed by the Tincture appearance library,
+//   with its library, asset and version ids and a best-fit diffuse colour;
+// - IMaterialXRenderStyle: a style whose own operations are the producer's;
+//   the library calls none of them.
 #pragma once
 
 #include <cstdint>
