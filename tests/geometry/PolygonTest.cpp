@@ -20,9 +20,9 @@ namespace Zel {
 namespace {
 
 using internal::PolygonRecordAccess;
-using Polygon = std::unique_ptr<EditablePolygon, internal::PolygonDestroyer>;
-using Loop = std::unique_ptr<EditablePolygonLoop, internal::PolygonDestroyer>;
-using Holed = std::unique_ptr<EditablePolygonWithInnerLoops, internal::PolygonDestroyer>;
+using Polygon = internal::DestroyPtr<EditablePolygon>;
+using Loop = internal::DestroyPtr<EditablePolygonLoop>;
+using Holed = internal::DestroyPtr<EditablePolygonWithInnerLoops>;
 
 constexpr uint32_t kNoNormals = 0xFFFFFFFF;
 

@@ -10,6 +10,7 @@
 #include "tests/model/modules/ForeignObjects.h"
 #include "tests/support/ObjectDoubles.h"
 #include "tests/support/RecordingObjectVisitor.h"
+#include "zel/core/Color.h"
 
 namespace Zel::test {
 namespace {
@@ -73,6 +74,36 @@ TEST(CrossModuleCast, ModuleCastsObjectsMadeHere)
     WorkAxisDouble axis;
     EXPECT_TRUE(ZelTestModule::IsWorkPlaneInModule(&plane));
     EXPECT_FALSE(ZelTestModule::IsWorkPlaneInModule(&axis));
+}
+
+// The curve style of an AEC render style is found by a cross-cast inside the
+// library, whichever module made the style.
+TEST(CrossModuleCast, RenderStyleCurveStyleAcrossModules)
+{
+    std::unique_ptr<IObject, ModuleDeleter> object(ZelTestModule::MakeCurveStyledRenderStyleInModule());
+    auto* style = dynamic_cast<IAECRenderStyle*>(object.get());
+    ASSERT_NE(style, nullptr);
+    EXPECT_NE(dynamic_cast<RenderStyleCurveStyleMixin*>(object.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<ITinctureRenderStyle*>(object.get()), nullptr);
+    Color color;
+    EXPECT_EQ(style->CurveStyleColor(color), kIsValueSpecified_Yes);
+    EXPECT_TRUE(color == Color(10, 20, 30));
+    EXPECT_EQ(style->CurveStyleName(), UTF16String(u"Module curve"));
+
+    RecordingObjectVisitor visitor;
+    object->AcceptVisitor(&visitor);
+    ASSERT_EQ(visitor.Calls().size(), 1u);
+    EXPECT_STREQ(visitor.Calls()[0].kind, "IRenderStyle");
+
+    CurveStyledAECRenderStyleDouble here;
+    here.SetCurveStyle(Color(1, 2, 3), u"Made here");
+    AECRenderStyleDouble plain;
+    TinctureRenderStyleDouble other;
+    EXPECT_TRUE(ZelTestModule::HasCurveStyleInModule(&here));
+    EXPECT_EQ(ZelTestModule::CurveStyleNameInModule(&here), UTF16String(u"Made here"));
+    EXPECT_FALSE(ZelTestModule::HasCurveStyleInModule(&plain));
+    EXPECT_TRUE(ZelTestModule::CurveStyleNameInModule(&plain).IsEmpty());
+    EXPECT_TRUE(ZelTestModule::CurveStyleNameInModule(&other).IsEmpty());
 }
 
 }  // namespace

@@ -34,7 +34,9 @@
 //
 // Beside the object kinds, one double each of the interfaces that tests need
 // and cannot make directly: IText, IFacetedBrep, the keyframe data, the
-// material data and the light shapes with pure operations.
+// material data, the light shapes with pure operations, the render-style
+// specialisations (an AEC style with the curve-style mix-in among them) and
+// the decal texture.
 //
 // Styles and materials of instances, components, callout elements and
 // materials, and a material's data, are the library's answers until a test
@@ -48,6 +50,7 @@
 #include <utility>
 #include <vector>
 
+#include "zel/core/Color.h"
 #include "zel/core/IdSet.h"
 #include "zel/core/UTFString.h"
 #include "zel/geometry/IPolygonMesh.h"
@@ -124,6 +127,19 @@ public:
         unit = kUnitType_Millimeter;
         return kIsValueSpecified_Yes;
     }
+};
+
+// Domain data that a test sets (not owned); the library's answer (null)
+// until it does.
+template <class Base>
+class WithDomainData : public Base {
+public:
+    using Base::Base;
+    const IDomainData* DomainData() const override { return m_data ? m_data : Base::DomainData(); }
+    void SetDomainData(const IDomainData* data) { m_data = data; }
+
+private:
+    const IDomainData* m_data = nullptr;
 };
 
 // Styles and materials that a test sets; the library's answer (an empty
@@ -649,7 +665,65 @@ public:
     using ObjectDouble::ObjectDouble;
 };
 
+class VexoRenderStyleDouble : public ObjectDouble<IVexoRenderStyle> {
+public:
+    using ObjectDouble::ObjectDouble;
+};
+
+class AECRenderStyleDouble : public ObjectDouble<IAECRenderStyle> {
+public:
+    using ObjectDouble::ObjectDouble;
+};
+
+// An AEC style with a curve style: the mix-in's answers (0, an empty name)
+// until a colour or name is set.
+class CurveStyledAECRenderStyleDouble : public AECRenderStyleDouble, public RenderStyleCurveStyleMixin {
+public:
+    using AECRenderStyleDouble::AECRenderStyleDouble;
+    IsValueSpecifiedEnum CurveStyleColorV(Color& color) const override
+    {
+        if (!m_color) {
+            return RenderStyleCurveStyleMixin::CurveStyleColorV(color);
+        }
+        color = *m_color;
+        return kIsValueSpecified_Yes;
+    }
+    UTF16String CurveStyleNameV() const override
+    {
+        return m_name ? *m_name : RenderStyleCurveStyleMixin::CurveStyleNameV();
+    }
+    void SetCurveStyle(const Color& color, const UTF16String& name)
+    {
+        m_color = color;
+        m_name = name;
+    }
+
+private:
+    std::optional<Color> m_color;
+    std::optional<UTF16String> m_name;
+};
+
+class TinctureRenderStyleDouble : public ObjectDouble<ITinctureRenderStyle> {
+public:
+    using ObjectDouble::ObjectDouble;
+    void Reserved1() override {}
+};
+
+class MaterialXRenderStyleDouble : public ObjectDouble<IMaterialXRenderStyle> {
+public:
+    using ObjectDouble::ObjectDouble;
+    void Reserved1() override {}
+    void Reserved2() override {}
+    void Reserved3() override {}
+    void Reserved4() override {}
+};
+
 class MaterialTextureDouble : public ObjectDouble<IMaterialTexture> {
+public:
+    using ObjectDouble::ObjectDouble;
+};
+
+class DecalMaterialTextureDouble : public ObjectDouble<IDecalMaterialTexture> {
 public:
     using ObjectDouble::ObjectDouble;
 };

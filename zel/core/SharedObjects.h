@@ -36,7 +36,8 @@ ZEL_API IdSet& ObjectPropertiesIdSet();
 ZEL_API const UTF16String& EmptyPropertyLabel();
 ZEL_API const UTF8String& EmptyPropertyTypeId();
 
-// What the indexed accessors of the address data return past the end.
+// What the indexed text accessors of the actor records (addresses, persons)
+// return past the end.
 ZEL_API const UTF16String& EmptyAddressText();
 
 // Serializes the one-time creation of the default B-rep data-retrieval

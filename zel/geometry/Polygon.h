@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "zel/core/DestroyPtr.h"
 #include "zel/core/Export.h"
 
 namespace Zel {
@@ -105,14 +106,8 @@ class ZEL_API IPolygonWithInnerLoops : public IPolygon {
 
 namespace internal {
 
-// Ends a polygon or loop through its Destroy, for std::unique_ptr.
-struct PolygonDestroyer {
-  void operator()(IPolygon* polygon) const { polygon->Destroy(); }
-  void operator()(IPolygonLoop* loop) const { loop->Destroy(); }
-};
-
-using PolygonPtr = std::unique_ptr<IPolygon, PolygonDestroyer>;
-using PolygonLoopPtr = std::unique_ptr<IPolygonLoop, PolygonDestroyer>;
+using PolygonPtr = DestroyPtr<IPolygon>;
+using PolygonLoopPtr = DestroyPtr<IPolygonLoop>;
 
 // The style and texture records of an editable polygon, each null until its
 // setter first succeeds. Copies clone the records; an assignment replaces

@@ -97,4 +97,11 @@ IsValueSpecifiedEnum IMaterialTexture::ProceduralName(UTF16String&) const
     return kIsValueSpecified_No;
 }
 
+IDecalMaterialTexture::~IDecalMaterialTexture() = default;
+
+IsValueSpecifiedEnum IDecalMaterialTexture::Transparency(double&) const
+{
+    return kIsValueSpecified_No;
+}
+
 }  // namespace Zel

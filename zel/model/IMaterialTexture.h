@@ -5,6 +5,9 @@
 // Every query answers 0 (not specified) and leaves its out-parameters as they
 // were unless the producer overrides it. The pairs of doubles are written
 // first component first and are specified only as a whole.
+//
+// IDecalMaterialTexture, a texture placed as a decal, adds its transparency
+// and is visited as an IMaterialTexture.
 #pragma once
 
 #include <cstdint>
@@ -55,6 +58,16 @@ public:
     virtual IsValueSpecifiedEnum RepeatV(double& repeat) const;
     // The name of a procedural texture.
     virtual IsValueSpecifiedEnum ProceduralName(UTF16String& name) const;
+};
+
+class ZEL_API IDecalMaterialTexture : public IMaterialTexture {
+public:
+    IDecalMaterialTexture() = default;
+    IDecalMaterialTexture(const IDecalMaterialTexture&) = default;
+    IDecalMaterialTexture& operator=(const IDecalMaterialTexture&) = default;
+    ~IDecalMaterialTexture() override;
+
+    virtual IsValueSpecifiedEnum Transparency(double& transparency) const;
 };
 
 }  // namespace Zel

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "zel/core/OptionalAnswer.h"
 #include "zel/geometry/UnitVector.h"
 
 namespace Zel {
@@ -35,27 +36,10 @@ std::optional<Value> Specified(const IMaterialLayerData& source,
     return value;
 }
 
-template <class Value>
-IsValueSpecifiedEnum Answer(const std::optional<Value>& stored, Value& out)
-{
-    if (!stored) {
-        return kIsValueSpecified_No;
-    }
-    out = *stored;
-    return kIsValueSpecified_Yes;
-}
-
-template <class Text>
-IsValueSpecifiedEnum AnswerText(const Text& stored, Text& out)
-{
-    if (stored.IsEmpty()) {
-        return kIsValueSpecified_No;
-    }
-    out = stored;
-    return kIsValueSpecified_Yes;
-}
-
 }  // namespace
+
+using internal::Answer;
+using internal::AnswerText;
 
 MaterialLayerData::MaterialLayerData(const IMaterialLayerData* source)
 {

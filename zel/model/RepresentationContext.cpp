@@ -2,32 +2,12 @@
 
 #include <optional>
 
+#include "zel/core/OptionalAnswer.h"
+
 namespace Zel {
 
-namespace {
-
-// An optional value as the queries answer it.
-template <class T>
-IsValueSpecifiedEnum Answer(const std::optional<T>& stored, T& out)
-{
-    if (!stored) {
-        return kIsValueSpecified_No;
-    }
-    out = *stored;
-    return kIsValueSpecified_Yes;
-}
-
-// A text that is not specified while empty.
-IsValueSpecifiedEnum AnswerText(const UTF8String& stored, UTF8String& out)
-{
-    if (stored.IsEmpty()) {
-        return kIsValueSpecified_No;
-    }
-    out = stored;
-    return kIsValueSpecified_Yes;
-}
-
-}  // namespace
+using internal::Answer;
+using internal::AnswerText;
 
 struct RepresentationContext::Record {
     UTF8String id;

@@ -10,6 +10,14 @@ public:
     ModuleBody() : PSBrepDouble("module-body", u"Module body") {}
 };
 
+class ModuleCurveStyle : public Zel::test::CurveStyledAECRenderStyleDouble {
+public:
+    ModuleCurveStyle() : CurveStyledAECRenderStyleDouble("module-style", u"Module style")
+    {
+        SetCurveStyle(Zel::Color(10, 20, 30), u"Module curve");
+    }
+};
+
 // Local to the module: its vtable and type information are the module's.
 template <class Double>
 class InModule final : public Double {
@@ -37,6 +45,22 @@ std::vector<Zel::test::KindDouble> MakeOneOfEachKindInModule()
 bool IsWorkPlaneInModule(Zel::IObject* object)
 {
     return dynamic_cast<Zel::IWorkPlane*>(object) != nullptr;
+}
+
+Zel::IRenderStyle* MakeCurveStyledRenderStyleInModule()
+{
+    return new ModuleCurveStyle();
+}
+
+bool HasCurveStyleInModule(const Zel::IRenderStyle* style)
+{
+    return dynamic_cast<const Zel::RenderStyleCurveStyleMixin*>(style) != nullptr;
+}
+
+Zel::UTF16String CurveStyleNameInModule(const Zel::IRenderStyle* style)
+{
+    const auto* aec = dynamic_cast<const Zel::IAECRenderStyle*>(style);
+    return aec != nullptr ? aec->CurveStyleName() : Zel::UTF16String();
 }
 
 const std::type_info& BrepTypeInModule()

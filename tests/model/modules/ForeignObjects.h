@@ -24,6 +24,17 @@ ZEL_TEST_MODULE_API std::vector<Zel::test::KindDouble> MakeOneOfEachKindInModule
 // Whether the module's dynamic_cast finds an IWorkPlane in the object.
 ZEL_TEST_MODULE_API bool IsWorkPlaneInModule(Zel::IObject* object);
 
+// An AEC render style of the module's own class with the curve-style mix-in,
+// curve colour (10, 20, 30) and name "Module curve"; released with
+// DestroyInModule.
+ZEL_TEST_MODULE_API Zel::IRenderStyle* MakeCurveStyledRenderStyleInModule();
+
+// The module's casts of a style made elsewhere: whether it carries the
+// curve-style mix-in, and its curve-style name read through IAECRenderStyle
+// (empty when it is not an AEC style).
+ZEL_TEST_MODULE_API bool HasCurveStyleInModule(const Zel::IRenderStyle* style);
+ZEL_TEST_MODULE_API Zel::UTF16String CurveStyleNameInModule(const Zel::IRenderStyle* style);
+
 // typeid(Zel::IBrep) as the module sees it.
 ZEL_TEST_MODULE_API const std::type_info& BrepTypeInModule();
 
