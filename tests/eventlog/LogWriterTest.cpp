@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <locale>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "zel/events/EventListenerManager.h"
 #include "zel/events/Events.h"
 #include "zel/events/Exceptions.h"
+#include "zel/events/WorkdataEvent.h"
 
 namespace Zel {
 namespace {
@@ -139,6 +141,24 @@ TEST(LogWriterTest, AnEventTheLogCannotHoldLeavesNoTrace)
         EXPECT_EQ(file.Bytes(), expected);
         EXPECT_EQ(ReadBack(file.Path()).size(), 3u);
     }
+}
+
+// Digits grouped in threes, as the global locale of some hosts has them.
+struct GroupedDigits : std::numpunct<wchar_t> {
+    wchar_t do_thousands_sep() const override { return L','; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(LogWriterTest, NumbersAreWrittenAlikeWhateverTheGlobalLocale)
+{
+    ObjectCountsWorkdata counts;
+    counts.SetCountingResult("IBrep", 5000000000ULL);
+    const std::string plain = DumpedLog({&counts});
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new GroupedDigits));
+    const std::string grouped = DumpedLog({&counts});
+    std::locale::global(before);
+    EXPECT_NE(plain.find("<item>5000000000</item>"), std::string::npos);
+    EXPECT_EQ(grouped, plain);
 }
 
 TEST(LogWriterTest, ReopeningEndsTheFirstLogAndBeginsANewOne)

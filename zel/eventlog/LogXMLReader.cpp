@@ -4,6 +4,7 @@
 #include <exception>
 #include <fstream>
 #include <limits>
+#include <locale>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -32,6 +33,7 @@ bool LogXMLReader::OpenFile(const UTF16String& path)
     // A missing file leaves the stream failed; the archive then fails on the
     // header like on any file that is not a log.
     std::wifstream stream(std::string(UTF8String(path).Value()), std::ios::in | std::ios::binary);
+    stream.imbue(std::locale::classic());   // numbers as the writer wrote them
     try {
         internal::LogRecordReader reader(stream);
         for (uint32_t i = 0; i < std::numeric_limits<uint32_t>::max(); ++i) {
