@@ -38,7 +38,7 @@ private:
 ZelExample::ClassCounts LoggedTranslation(int cancelAt)
 {
     test::TempLogFile file;
-    const UTF16String path(UTF8String(file.Path().c_str()));
+    const UTF16String path = file.Path16();
     {
         Canceller host(cancelAt);
         LogDumpEventListener log(path);

@@ -21,8 +21,6 @@ namespace {
 
 using test::TempLogFile;
 
-UTF16String Path16(const std::string& path) { return UTF16String(UTF8String(path.c_str())); }
-
 struct SampleLog {
     SampleLog()
     {
@@ -32,7 +30,7 @@ struct SampleLog {
         counts.SetComponentName("Counter");
         counts.SetCountingResult("IBrep", 7);
         LogXMLDumper dumper;
-        EXPECT_TRUE(dumper.OpenFile(Path16(file.Path())));
+        EXPECT_TRUE(dumper.OpenFile(file.Path16()));
         for (const Event* event : Events()) {
             dumper.Write(event);
         }
@@ -62,7 +60,7 @@ TEST(LogReaderTest, ReadsEveryEventInOrderAsItsOwnClass)
 {
     const SampleLog log;
     LogXMLReader reader;
-    EXPECT_TRUE(reader.OpenFile(Path16(log.file.Path())));
+    EXPECT_TRUE(reader.OpenFile(log.file.Path16()));
     std::vector<std::string> expected;
     for (const Event* event : log.Events()) {
         expected.push_back(test::Fields(*event));
@@ -70,7 +68,7 @@ TEST(LogReaderTest, ReadsEveryEventInOrderAsItsOwnClass)
     EXPECT_EQ(FieldsOf(reader), expected);
 
     // A second reading appends separate objects.
-    EXPECT_TRUE(reader.OpenFile(Path16(log.file.Path())));
+    EXPECT_TRUE(reader.OpenFile(log.file.Path16()));
     ASSERT_EQ(reader.EventCount(), 2 * expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NE(reader.At(i), reader.At(i + expected.size()));
@@ -83,7 +81,7 @@ TEST(LogReaderTest, AtOutsideTheEventsThrowsOutOfRange)
     LogXMLReader reader;
     EXPECT_THROW(reader.At(0), std::out_of_range);
     const SampleLog log;
-    reader.OpenFile(Path16(log.file.Path()));
+    reader.OpenFile(log.file.Path16());
     EXPECT_THROW(reader.At(reader.EventCount()), std::out_of_range);
     EXPECT_THROW(reader.At(UINT64_MAX), std::out_of_range);
     EXPECT_EQ(reader.EventCount(), log.Events().size());
@@ -127,8 +125,8 @@ TEST(LogReaderTest, KeepsTheRecordsBeforeTheFirstThatIsNotWhole)
         TempLogFile damaged;
         damaged.SetBytes(c.bytes);
         LogXMLReader reader;
-        EXPECT_TRUE(reader.OpenFile(Path16(log.file.Path())));
-        EXPECT_TRUE(reader.OpenFile(Path16(damaged.Path())));
+        EXPECT_TRUE(reader.OpenFile(log.file.Path16()));
+        EXPECT_TRUE(reader.OpenFile(damaged.Path16()));
         EXPECT_EQ(reader.EventCount(), log.Events().size() + c.events);
     }
 }
@@ -137,7 +135,7 @@ TEST(LogReaderTest, AMissingFileIsTrueAndAddsNothing)
 {
     const SampleLog log;
     LogXMLReader reader;
-    reader.OpenFile(Path16(log.file.Path()));
+    reader.OpenFile(log.file.Path16());
     for (const char16_t* path : {u"/nonexistent-folder/log.xml", u"/tmp", u""}) {
         EXPECT_TRUE(reader.OpenFile(UTF16String(path)));
         EXPECT_EQ(reader.EventCount(), log.Events().size());

@@ -23,7 +23,7 @@ TEST(LogWriterConcurrencyTest, ThreadsWritingAtOnceWriteWholeElements)
     constexpr int kThreads = 8;
     constexpr int kEventsPerThread = 1000;
     test::TempLogFile file;
-    const UTF16String path(UTF8String(file.Path().c_str()));
+    const UTF16String path = file.Path16();
     {
         LogDumpEventListener listener(path);
         EventListenerManager events;

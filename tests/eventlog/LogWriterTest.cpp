@@ -33,15 +33,13 @@ constexpr const char* kHeader =
     "<boost_serialization signature=\"serialization::archive\" version=\"20\">\n";
 constexpr const char* kEnd = "</boost_serialization>";
 
-UTF16String Path16(const std::string& path) { return UTF16String(UTF8String(path.c_str())); }
-
 // The bytes of a log that one dumper wrote `events` into.
 std::string DumpedLog(const std::vector<const Event*>& events)
 {
     TempLogFile file;
     {
         LogXMLDumper dumper;
-        EXPECT_TRUE(dumper.OpenFile(Path16(file.Path())));
+        EXPECT_TRUE(dumper.OpenFile(file.Path16()));
         for (const Event* event : events) {
             dumper.Write(event);
         }
@@ -49,10 +47,10 @@ std::string DumpedLog(const std::vector<const Event*>& events)
     return file.Bytes();
 }
 
-std::vector<std::string> ReadBack(const std::string& path)
+std::vector<std::string> ReadBack(const TempLogFile& file)
 {
     LogXMLReader reader;
-    EXPECT_TRUE(reader.OpenFile(Path16(path)));
+    EXPECT_TRUE(reader.OpenFile(file.Path16()));
     std::vector<std::string> fields;
     for (uint64_t i = 0; i < reader.EventCount(); ++i) {
         fields.push_back(test::Fields(*reader.At(i)));
@@ -71,7 +69,7 @@ TEST(LogWriterTest, ListenerWritesEachDeliveredEventAsOneElement)
 {
     TempLogFile file;
     {
-        LogDumpEventListener listener(Path16(file.Path()));
+        LogDumpEventListener listener(file.Path16());
         EventListenerManager events;
         events.AddTranslationEventListener(&listener);
         const TranslationStartEvent start;
@@ -94,7 +92,7 @@ TEST(LogWriterTest, ListenerWritesEachDeliveredEventAsOneElement)
 TEST(LogWriterTest, ListenerPassesItsMaskToTheManager)
 {
     TempLogFile file;
-    LogDumpEventListener listener(Path16(file.Path()));
+    LogDumpEventListener listener(file.Path16());
     EXPECT_EQ(listener.ListenEventSeverity(), ITranslationEventListener::kListenType_Severities0To3);
     listener.SetListenEventSeverity(ITranslationEventListener::kListenType_Severity0);
     EXPECT_EQ(listener.ListenEventSeverity(), ITranslationEventListener::kListenType_Severity0);
@@ -106,7 +104,7 @@ TEST(LogWriterTest, ListenerPassesItsMaskToTheManager)
     events.FireEvent(&start);
     events.FireEvent(&failure);
     events.RemoveTranslationEventListener(&listener);
-    EXPECT_EQ(ReadBack(file.Path()), std::vector<std::string>{test::Fields(failure)});
+    EXPECT_EQ(ReadBack(file), std::vector<std::string>{test::Fields(failure)});
 }
 
 // Events whose class, or whose exception's class, has no record.
@@ -133,13 +131,13 @@ TEST(LogWriterTest, AnEventTheLogCannotHoldLeavesNoTrace)
         TempLogFile file;
         {
             LogXMLDumper dumper;
-            ASSERT_TRUE(dumper.OpenFile(Path16(file.Path())));
+            ASSERT_TRUE(dumper.OpenFile(file.Path16()));
             for (const Event* event : std::vector<const Event*>{refused, &start, refused, &general, &end, refused}) {
                 dumper.Write(event);
             }
         }
         EXPECT_EQ(file.Bytes(), expected);
-        EXPECT_EQ(ReadBack(file.Path()).size(), 3u);
+        EXPECT_EQ(ReadBack(file).size(), 3u);
     }
 }
 
@@ -168,17 +166,17 @@ TEST(LogWriterTest, ReopeningEndsTheFirstLogAndBeginsANewOne)
     const TranslationStartEvent start;
     const TranslationEndEvent end;
     LogXMLDumper dumper;
-    ASSERT_TRUE(dumper.OpenFile(Path16(first.Path())));
+    ASSERT_TRUE(dumper.OpenFile(first.Path16()));
     dumper.Write(&start);
-    ASSERT_TRUE(dumper.OpenFile(Path16(second.Path())));
+    ASSERT_TRUE(dumper.OpenFile(second.Path16()));
     EXPECT_EQ(first.Bytes(), DumpedLog({&start}));
     EXPECT_EQ(second.Bytes(), kHeader);
 
     // Class numbers begin anew with each log.
     dumper.Write(&end);
-    ASSERT_TRUE(dumper.OpenFile(Path16(second.Path())));   // the same path: truncated
+    ASSERT_TRUE(dumper.OpenFile(second.Path16()));   // the same path: truncated
     dumper.Write(&start);
-    ASSERT_TRUE(dumper.OpenFile(Path16(first.Path())));
+    ASSERT_TRUE(dumper.OpenFile(first.Path16()));
     EXPECT_EQ(second.Bytes(), DumpedLog({&start}));
 }
 
@@ -203,7 +201,7 @@ TEST(LogWriterTest, AFileThatCannotBeOpenedRecordsNothing)
     // A failed OpenFile ends the log held before it.
     TempLogFile file;
     LogXMLDumper dumper;
-    ASSERT_TRUE(dumper.OpenFile(Path16(file.Path())));
+    ASSERT_TRUE(dumper.OpenFile(file.Path16()));
     EXPECT_FALSE(dumper.OpenFile(u"/nonexistent-folder/log.xml"));
     EXPECT_EQ(file.Bytes(), std::string(kHeader) + kEnd);
 }
@@ -240,7 +238,7 @@ TEST(LogWriterTest, AFileThatStopsTakingBytesKeepsTheRecordsBeforeIt)
         // Room for the header, the first record and part of the second.
         const FileSizeLimit limit(oneRecord.size() + 20);
         LogXMLDumper dumper;
-        ASSERT_TRUE(dumper.OpenFile(Path16(file.Path())));
+        ASSERT_TRUE(dumper.OpenFile(file.Path16()));
         for (int i = 0; i < 50; ++i) {
             dumper.Write(i == 0 ? static_cast<const Event*>(&start) : &progress);
         }
@@ -249,7 +247,7 @@ TEST(LogWriterTest, AFileThatStopsTakingBytesKeepsTheRecordsBeforeIt)
     EXPECT_EQ(bytes.size(), oneRecord.size() + 20);
     EXPECT_EQ(bytes.substr(0, oneRecord.size() - std::string(kEnd).size()),
               oneRecord.substr(0, oneRecord.size() - std::string(kEnd).size()));
-    EXPECT_EQ(ReadBack(file.Path()).size(), 1u);
+    EXPECT_EQ(ReadBack(file).size(), 1u);
 }
 
 TEST(LogWriterTest, ImmediateFlushPutsEachRecordInTheFileAtOnce)
@@ -261,11 +259,11 @@ TEST(LogWriterTest, ImmediateFlushPutsEachRecordInTheFileAtOnce)
         {
             LogXMLDumper dumper;
             dumper.SetImmediateFlush(immediate);
-            ASSERT_TRUE(dumper.OpenFile(Path16(file.Path())));
+            ASSERT_TRUE(dumper.OpenFile(file.Path16()));
             dumper.Write(&start);
             if (immediate) {
                 // A reader beside the writer gets the record already.
-                EXPECT_EQ(ReadBack(file.Path()).size(), 1u);
+                EXPECT_EQ(ReadBack(file).size(), 1u);
             }
         }
         EXPECT_EQ(file.Bytes(), DumpedLog({&start}));
@@ -280,7 +278,7 @@ TEST(LogWriterTest, APathOutsideAsciiNamesExactlyThatFile)
     const std::string name = "l\xC3\xB6g \xF0\x9F\x98\x80.xml";
     const TranslationStartEvent start;
     {
-        LogDumpEventListener listener(Path16(folder + "/" + name));
+        LogDumpEventListener listener(UTF16String(UTF8String((folder + "/" + name).c_str())));
         listener.OnEvent(&start);
     }
     std::vector<std::string> names;
