@@ -57,6 +57,7 @@ void LogOArchive::save(const char* text)
 {
     for (const char* p = text; *p != '\0'; ++p) {
         if (static_cast<unsigned char>(*p) > 0x7F) {
+            Flush();
             xml_woarchive_impl<LogOArchive>::save(text);
             return;
         }
@@ -64,22 +65,13 @@ void LogOArchive::save(const char* text)
     for (const char* p = text; *p != '\0'; ++p) {
         AppendEscaped(m_buffer, *p);
     }
-    Flush();
 }
 
 void LogOArchive::save(const std::wstring& text)
 {
-    m_buffer.reserve(text.size());
     for (wchar_t c : text) {
         AppendEscaped(m_buffer, c);
     }
-    Flush();
-}
-
-void LogOArchive::put(wchar_t c)
-{
-    m_buffer.push_back(c);
-    Flush();
 }
 
 void LogOArchive::put(const char* text)
@@ -87,7 +79,61 @@ void LogOArchive::put(const char* text)
     for (const char* p = text; *p != '\0'; ++p) {
         m_buffer.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*p)));
     }
-    Flush();
+}
+
+// The layout of the library's own archive: each element on a line of its
+// own, indented by one tab per level; an element that holds only a value
+// keeps it on its line; a record ends with a line break.
+void LogOArchive::Indent()
+{
+    m_buffer.append(m_depth, L'\t');
+}
+
+void LogOArchive::save_start(const char* name)
+{
+    if (name == nullptr) {
+        return;
+    }
+    end_preamble();
+    if (m_depth > 0) {
+        m_buffer.push_back(L'\n');
+        Indent();
+    }
+    ++m_depth;
+    m_buffer.push_back(L'<');
+    save(name);
+    m_pendingPreamble = true;
+    m_indentNext = false;
+}
+
+void LogOArchive::save_end(const char* name)
+{
+    if (name == nullptr) {
+        return;
+    }
+    end_preamble();
+    --m_depth;
+    if (m_indentNext) {
+        m_buffer.push_back(L'\n');
+        Indent();
+    }
+    m_indentNext = true;
+    m_buffer.append(L"</");
+    save(name);
+    m_buffer.push_back(L'>');
+    if (m_depth == 0) {
+        m_buffer.push_back(L'\n');
+        Flush();
+    }
+}
+
+// Also run before every value the library writes.
+void LogOArchive::end_preamble()
+{
+    if (m_pendingPreamble) {
+        m_buffer.push_back(L'>');
+        m_pendingPreamble = false;
+    }
 }
 
 }  // namespace Zel::internal
