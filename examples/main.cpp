@@ -4,9 +4,10 @@
 // consumer that writes an outline of it to a text file, through the
 // library's interfaces (IProducer, IConsumer, ObjectVisitor). A listener
 // registered with the event manager draws a progress bar and cancels when
-// asked to:
+// asked to. With --log, a second listener records every event in an event
+// log, which the program reads back and summarizes by class:
 //
-//   zel_example [--cancel-at=PERCENT] [--output=PATH]
+//   zel_example [--cancel-at=PERCENT] [--output=PATH] [--log=PATH]
 //
 // The outline goes to zel_example_outline.txt beside the program unless
 // --output names another file. The program answers 0 when the translation
@@ -16,11 +17,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "EventLogSummary.h"
 #include "MemoryTranslation.h"
 #include "zel/core/UTFString.h"
+#include "zel/eventlog/LogDumpEventListener.h"
+#include "zel/eventlog/LogXMLReader.h"
 #include "zel/events/EventListenerManager.h"
 #include "zel/events/ITranslationEventListener.h"
 
@@ -65,6 +70,7 @@ private:
 struct Options {
     int cancelAt = 101;
     std::filesystem::path output;
+    std::string log;   // no event log when empty
 };
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -82,8 +88,10 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.cancelAt = static_cast<int>(percentage);
         } else if (argument.rfind("--output=", 0) == 0 && argument.size() > std::strlen("--output=")) {
             options.output = argument.substr(std::strlen("--output="));
+        } else if (argument.rfind("--log=", 0) == 0 && argument.size() > std::strlen("--log=")) {
+            options.log = argument.substr(std::strlen("--log="));
         } else {
-            std::fprintf(stderr, "usage: %s [--cancel-at=PERCENT] [--output=PATH]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--cancel-at=PERCENT] [--output=PATH] [--log=PATH]\n", argv[0]);
             return false;
         }
     }
@@ -93,6 +101,20 @@ bool ParseOptions(int argc, char** argv, Options& options)
         options.output = (error ? std::filesystem::path(".") : program.parent_path()) / "zel_example_outline.txt";
     }
     return true;
+}
+
+// Prints how many events of each class the log at `path` holds; false when
+// it holds none (a log that could not be written is not reported otherwise).
+bool SummarizeEventLog(const std::string& path)
+{
+    Zel::LogXMLReader reader;
+    reader.OpenFile(Zel::UTF16String(Zel::UTF8String(path.c_str())));
+    std::printf("event log %s holds %llu events:\n", path.c_str(),
+                static_cast<unsigned long long>(reader.EventCount()));
+    for (const auto& [name, count] : ZelExample::CountEventsByClass(reader)) {
+        std::printf("%6llu %s\n", static_cast<unsigned long long>(count), name.c_str());
+    }
+    return reader.EventCount() > 0;
 }
 
 // Labels travel as UTF-16 and ids as UTF-8; the outline holds the UTF-8 form.
@@ -116,6 +138,14 @@ int main(int argc, char** argv)
 
     ProgressBar bar(options.cancelAt);
     Zel::EventListenerManager events;
+    // The log goes first: listeners after the one that cancels do not get
+    // the event it cancelled on.
+    std::unique_ptr<Zel::LogDumpEventListener> log;
+    if (!options.log.empty()) {
+        log = std::make_unique<Zel::LogDumpEventListener>(Zel::UTF16String(Zel::UTF8String(options.log.c_str())));
+        log->SetListenEventSeverity(Zel::ITranslationEventListener::kListenType_All);
+        events.AddTranslationEventListener(log.get());
+    }
     events.AddTranslationEventListener(&bar);
 
     std::ofstream file(options.output, std::ios::binary);
@@ -127,6 +157,10 @@ int main(int argc, char** argv)
     ZelExample::OutlineConsumer consumer(file);
     const ZelExample::TranslationResult result = ZelExample::Translate(producer, consumer, events);
     events.RemoveTranslationEventListener(&bar);
+    if (log != nullptr) {
+        events.RemoveTranslationEventListener(log.get());
+        log.reset();   // ends the log
+    }
     file.close();
     if (!file) {
         std::fprintf(stderr, "could not write %s\n", options.output.c_str());
@@ -144,6 +178,10 @@ int main(int argc, char** argv)
     std::printf("outline written to %s:\n%s", options.output.c_str(), outline.str().c_str());
     if (!result.cancelled && !OutlineKeepsLabels(outline.str())) {
         std::printf("the outline lost a label's text\n");
+        return 1;
+    }
+    if (!options.log.empty() && !SummarizeEventLog(options.log)) {
+        std::printf("the event log holds no events\n");
         return 1;
     }
     std::printf("example finished\n");

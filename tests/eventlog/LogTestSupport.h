@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "zel/core/UTFString.h"
 #include "zel/eventlog/LogRecordStream.h"
 #include "zel/events/Event.h"
 
@@ -35,6 +36,7 @@ public:
     TempLogFile& operator=(const TempLogFile&) = delete;
 
     const std::string& Path() const { return m_path; }
+    UTF16String Path16() const { return UTF16String(UTF8String(m_path.c_str())); }
 
     std::string Bytes() const
     {

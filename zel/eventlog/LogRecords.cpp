@@ -1,5 +1,5 @@
 // The record routines of the event log and the registrations that bind them
-// to the two archive kinds: the wide-character XML output archive, and the
+// to the two archive kinds: the output archive of LogOArchive.h and the
 // checked input archive of LogIArchive.h.
 //
 // Everything the archive library instantiates for the classes of a log lives
@@ -16,7 +16,6 @@
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/xml_archive_exception.hpp>
-#include <boost/archive/xml_woarchive.hpp>
 #include <boost/serialization/base_object.hpp>
 #include <boost/serialization/export.hpp>
 #include <boost/serialization/level.hpp>
@@ -30,6 +29,7 @@
 #include "zel/core/Time.h"
 #include "zel/eventlog/LogClassRegistry.h"
 #include "zel/eventlog/LogIArchive.h"
+#include "zel/eventlog/LogOArchive.h"
 #include "zel/eventlog/LogRecordStream.h"
 #include "zel/eventlog/LogValueTypes.h"
 #include "zel/events/EventRecords.h"
@@ -53,7 +53,7 @@ BOOST_CLASS_IMPLEMENTATION(Zel::internal::CountSequence, boost::serialization::o
 namespace Zel::internal {
 namespace {
 
-using OArchive = boost::archive::xml_woarchive;
+using OArchive = LogOArchive;
 using IArchive = LogIArchive;
 using boost::archive::archive_exception;
 using boost::serialization::make_nvp;
