@@ -18,6 +18,8 @@
 
 #include <memory>
 
+#include "zel/settings/ModelingServiceSettings.h"
+
 namespace Zel {
 
 class protoAdvancedHealingSettings;
@@ -40,44 +42,9 @@ class protoPhantomPartSettings;
 class protoStitchSettings;
 class protoUnitScaleSettings;
 
-class AdvancedHealingSettings;
-class BooleanTreeEvaluationSettings;
-class BRepDataRetrievalSettings;
-class ContainersMappingSettings;
-class EditableAdvancedHealingSettings;
-class EditableBooleanTreeEvaluationSettings;
-class EditableBRepDataRetrievalSettings;
-class EditableContainersMappingSettings;
-class EditableFacetedBrepConvertSettings;
-class EditableFacetedBrepServiceSettings;
-class EditableFixLargeCoordinatesSettings;
-class EditableFlattenSettings;
-class EditableFlushTransformSettings;
-class EditableGeometrySimplificationSettings;
-class EditableKirmApproximationSettings;
-class EditableKirmConversionSettings;
-class EditableKirmTessellationSettings;
-class EditableMixedObjectDispatchOrderSettings;
-class EditableModelingServiceSettings;
-class EditablePCurveApproximationSettings;
-class EditablePhantomPartSettings;
-class EditableStitchSettings;
-class EditableUnitScaleSettings;
-class FacetedBrepConvertSettings;
-class FacetedBrepServiceSettings;
-class FixLargeCoordinatesSettings;
-class FlattenSettings;
-class FlushTransformSettings;
-class GeometrySimplificationSettings;
-class KirmApproximationSettings;
-class KirmConversionSettings;
-class KirmTessellationSettings;
+// The hub's header names the sub-settings classes but for these two.
 class MixedObjectDispatchOrderSettings;
-class ModelingServiceSettings;
-class PCurveApproximationSettings;
 class PhantomPartSettings;
-class StitchSettings;
-class UnitScaleSettings;
 
 // One pair per settings class: ToMessage reads the getters, FromMessage
 // builds a new editable object from the defaults through the setters.
