@@ -148,6 +148,23 @@ TEST_F(SettingsJournalFileTest, JournalHoldsTheHeaderAndTheSettingsTextAndReadsB
     EXPECT_EQ(Entries(), 1u);
 }
 
+// A host's header that keeps its product name to itself.
+class QuietProductHeader : public ModelingServiceSettingsJournalHeader {
+public:
+    QuietProductHeader() : ModelingServiceSettingsJournalHeader("P", "C") { SetCompanyName(UTF8String("Company")); }
+    IsValueSpecifiedEnum ProductName(UTF8String&) override { return kIsValueSpecified_No; }
+};
+
+TEST_F(SettingsJournalFileTest, TheHeaderIsReadThroughItsVirtualQueries)
+{
+    const EditableModelingServiceSettings settings;
+    const fs::path path = m_folder / "quiet.journal";
+    ASSERT_EQ(Write(QuietProductHeader(), &settings, path), kIsValueSpecified_Yes);
+    const json header = json::parse(Read(path))["fileHeader"];
+    EXPECT_EQ(header["companyName"], "Company");
+    EXPECT_EQ(header["productName"], "");
+}
+
 TEST_F(SettingsJournalFileTest, NothingIsWrittenWithoutSettingsPathOrFolder)
 {
     const EditableModelingServiceSettings settings;
