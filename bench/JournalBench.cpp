@@ -49,8 +49,8 @@ std::string JournalOf(const std::string& settingsText)
 // registered schemas, filled from the library's own text.
 struct Runtime {
     explicit Runtime(const char* type)
-        : prototype(factory.GetPrototype(
-              google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(type))),
+        : prototype(
+              factory.GetPrototype(google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(type))),
           message(prototype->New())
     {
         print.add_whitespace = true;

@@ -77,11 +77,10 @@ TEST(SettingsConversionTest, DefaultHubPrintsItsSwitchesAndTheFiveSubMessagesItH
     EXPECT_EQ(text["pConversionSettings"].size(), 21u);
     EXPECT_EQ(text["pConversionSettings"]["bMergeFacesFlag"], true);
     EXPECT_EQ(text["pConversionSettings"]["sliverFaceTolerance"], -1.0);
-    EXPECT_EQ(KeysOf(text["pBRepDataRetrievalSettings"]),
-              (std::set<std::string>{"bConvertTorusWithPolesToRevolvedSurface", "bWantShellTypeInfo",
-                                     "bWantLoopTypeInfo"}));
-    EXPECT_EQ(KeysOf(text["pFacetedBrepConvertSettings"]),
-              (std::set<std::string>{"sourceFacetedBrepConvertOption"}));
+    EXPECT_EQ(
+        KeysOf(text["pBRepDataRetrievalSettings"]),
+        (std::set<std::string>{"bConvertTorusWithPolesToRevolvedSurface", "bWantShellTypeInfo", "bWantLoopTypeInfo"}));
+    EXPECT_EQ(KeysOf(text["pFacetedBrepConvertSettings"]), (std::set<std::string>{"sourceFacetedBrepConvertOption"}));
     EXPECT_EQ(KeysOf(text["pFacetedBrepServiceSettings"]),
               (std::set<std::string>{"sourceFacetedBrepConvertType", "bMeshToFacetedBrep"}));
 
@@ -94,8 +93,7 @@ TEST(SettingsConversionTest, UnreadableTextGivesDefaultsAndAnEmptyMessageItsOwnS
     const EditableModelingServiceSettings defaults;
     for (const char* text : {"", "not json", "[1, 2]", "{\"bWantStitch\": [true]}"}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(ChangedFields(RecordOfObject(defaults), RecordOfObject(FromText(text))),
-                  std::vector<std::string>{});
+        EXPECT_EQ(ChangedFields(RecordOfObject(defaults), RecordOfObject(FromText(text))), std::vector<std::string>{});
     }
     // Journal text is no settings text: its two members are unknown here and
     // ignored, which leaves an empty message. An empty message does not want
@@ -113,7 +111,8 @@ TEST(SettingsConversionTest, ExplicitPresenceIsKeptApartFromFalseAndZero)
     EXPECT_TRUE(RecordOfObject(FromText("{\"bWantBooleanTreeEvaluation\": true}")).wantBooleanTreeEvaluation);
 
     const auto threshold = [](const char* convert) {
-        EditableModelingServiceSettings hub = FromText(std::string("{\"pFacetedBrepConvertSettings\": ") + convert + "}");
+        EditableModelingServiceSettings hub =
+            FromText(std::string("{\"pFacetedBrepConvertSettings\": ") + convert + "}");
         return RecordOfObject(*hub.FacetedBrepConvertSettings()).faceCountThreshold;
     };
     EXPECT_EQ(threshold("{}"), std::nullopt);
@@ -134,9 +133,9 @@ TEST(SettingsConversionTest, ExplicitPresenceIsKeptApartFromFalseAndZero)
 
 template <class Type>
 struct EnumRange;
-#define ZEL_ENUM_RANGE(Type, first, last) \
-    template <>                           \
-    struct EnumRange<Type> {              \
+#define ZEL_ENUM_RANGE(Type, first, last)    \
+    template <>                              \
+    struct EnumRange<Type> {                 \
         static constexpr int kFirst = first; \
         static constexpr int kLast = last;   \
     };
@@ -161,7 +160,9 @@ ZEL_ENUM_RANGE(FixLargeCoordinateTypeEnum, 0, 1)
 template <class Record>
 void Randomize(Record& record, std::mt19937& random)
 {
-    const auto coin = [&] { return std::bernoulli_distribution(0.5)(random); };
+    const auto coin = [&] {
+        return std::bernoulli_distribution(0.5)(random);
+    };
     Record::ForEachField([&](const auto& field) {
         using Type = typename std::remove_cvref_t<decltype(field)>::ValueType;
         Type& value = record.*field.member;
@@ -293,8 +294,7 @@ TEST(SettingsConversionTest, SnapshotVersionsAreRaisedForIncrementalTranslationO
         EXPECT_EQ(RecordOfObject(hub).incrementalSnapshotVersion, c.incremental);
         EXPECT_EQ(RecordOfObject(hub).changeKeySnapshotVersion, c.changeKey);
     }
-    EXPECT_THROW(FromText(R"({"bWantIncrementalTranslation": true, "specifiedSnapshotVersion": 6})"),
-                 GeneralException);
+    EXPECT_THROW(FromText(R"({"bWantIncrementalTranslation": true, "specifiedSnapshotVersion": 6})"), GeneralException);
 }
 
 TEST(SettingsConversionTest, UnitScaleTypesAreRenumberedBothWays)
@@ -304,14 +304,14 @@ TEST(SettingsConversionTest, UnitScaleTypesAreRenumberedBothWays)
             FromText("{\"pUnitScaleSettings\": {\"eUnitScaleType\": " + std::to_string(type) + "}}");
         return hub.GetEditableUnitScaleSettings()->UnitScaleType();
     };
-    for (const auto& [message, settings] : {std::pair{0, kConstantUnit}, std::pair{2, kConstantUnit},
-                                            std::pair{9, kConstantUnit}, std::pair{1, kRootDisplayUnit},
-                                            std::pair{3, kComponentDisplayUnit}}) {
+    for (const auto& [message, settings] :
+         {std::pair{0, kConstantUnit}, std::pair{2, kConstantUnit}, std::pair{9, kConstantUnit},
+          std::pair{1, kRootDisplayUnit}, std::pair{3, kComponentDisplayUnit}}) {
         EXPECT_EQ(fromMessage(message), settings) << message;
     }
 
-    for (const auto& [settings, message] : {std::pair{kConstantUnit, 0}, std::pair{kRootDisplayUnit, 1},
-                                            std::pair{kComponentDisplayUnit, 3}}) {
+    for (const auto& [settings, message] :
+         {std::pair{kConstantUnit, 0}, std::pair{kRootDisplayUnit, 1}, std::pair{kComponentDisplayUnit, 3}}) {
         EditableModelingServiceSettings hub;
         EditableUnitScaleSettings scale;
         scale.SetUnitScaleType(settings);

@@ -46,9 +46,10 @@ TEST(JournalFileHeaderTest, ConcreteHeadersAnswerEveryTextAndInterfacesNone)
     IWorkflowJournalFileHeader workflow;
     IWorkflowJournalFileHeader& base = workflow;
     using BaseQuery = IsValueSpecifiedEnum (IWorkflowJournalFileHeader::*)(UTF8String&);
-    const BaseQuery queries[] = {&IWorkflowJournalFileHeader::CompanyName, &IWorkflowJournalFileHeader::ProductName,
-                       &IWorkflowJournalFileHeader::ProductVersion, &IWorkflowJournalFileHeader::BuildDate,
-                       &IWorkflowJournalFileHeader::ProducerName, &IWorkflowJournalFileHeader::ConsumerName};
+    const BaseQuery queries[] = {
+        &IWorkflowJournalFileHeader::CompanyName,    &IWorkflowJournalFileHeader::ProductName,
+        &IWorkflowJournalFileHeader::ProductVersion, &IWorkflowJournalFileHeader::BuildDate,
+        &IWorkflowJournalFileHeader::ProducerName,   &IWorkflowJournalFileHeader::ConsumerName};
     for (BaseQuery query : queries) {
         UTF8String text("old");
         EXPECT_EQ((base.*query)(text), kIsValueSpecified_No);
@@ -234,9 +235,10 @@ TEST(SettingsJournalTextTest, ARefusedSnapshotVersionThrowsAndKeepsTheSettings)
     EditableModelingServiceSettings hub;
     hub.SetWantStitch(true);
     const auto before = RecordOfObject(hub);
-    EXPECT_THROW(hub.ParseSerializedJournalString(UTF8String(
-                     R"({"modelingServiceSettings": {"bWantIncrementalTranslation": true, "specifiedSnapshotVersion": 6}})")),
-                 GeneralException);
+    EXPECT_THROW(
+        hub.ParseSerializedJournalString(UTF8String(
+            R"({"modelingServiceSettings": {"bWantIncrementalTranslation": true, "specifiedSnapshotVersion": 6}})")),
+        GeneralException);
     EXPECT_EQ(ChangedFields(before, RecordOfObject(hub)), std::vector<std::string>{});
 }
 

@@ -511,8 +511,8 @@ void CollectMessage(const Descriptor& message, std::vector<std::string>& fields,
                          TypeOf(field));
         // Presence: sub-messages and the two optional scalars only; the JSON
         // key is the field's own name.
-        EXPECT_EQ(field.has_presence(), !field.is_repeated() && (field.message_type() != nullptr ||
-                                                                 field.has_optional_keyword()))
+        EXPECT_EQ(field.has_presence(),
+                  !field.is_repeated() && (field.message_type() != nullptr || field.has_optional_keyword()))
             << field.full_name();
         EXPECT_EQ(field.json_name(), field.name());
         EXPECT_EQ(field.name().find('_'), std::string::npos) << field.full_name();

@@ -26,10 +26,10 @@ namespace Zel {
 struct JournalFileHeaderImpl;
 
 // The special members of every class of the family.
-#define ZEL_JOURNAL_HEADER_VALUE_MEMBERS(Class)  \
-    Class(const Class& other);                   \
-    Class(Class&& other) noexcept;               \
-    Class& operator=(const Class& other);        \
+#define ZEL_JOURNAL_HEADER_VALUE_MEMBERS(Class) \
+    Class(const Class& other);                  \
+    Class(Class&& other) noexcept;              \
+    Class& operator=(const Class& other);       \
     Class& operator=(Class&& other) noexcept
 
 class ZEL_API IJournalFileHeader {
@@ -82,28 +82,28 @@ public:
 // A header that answers all six texts. The producer and consumer names come
 // only from the constructor; the setters copy their argument, also the
 // overload that takes one to move from, which keeps its text.
-#define ZEL_CONCRETE_JOURNAL_HEADER(Class)                                                \
-    class ZEL_API Class : public IWorkflowJournalFileHeader {                             \
-    public:                                                                               \
-        Class(UTF8String producerName, UTF8String consumerName);                          \
-        ZEL_JOURNAL_HEADER_VALUE_MEMBERS(Class);                                          \
-        ~Class() override;                                                                \
-                                                                                          \
-        IsValueSpecifiedEnum CompanyName(UTF8String& name) override;                      \
-        IsValueSpecifiedEnum ProductName(UTF8String& name) override;                      \
-        IsValueSpecifiedEnum ProductVersion(UTF8String& version) override;                \
-        IsValueSpecifiedEnum BuildDate(UTF8String& date) override;                        \
-        IsValueSpecifiedEnum ProducerName(UTF8String& name) override;                     \
-        IsValueSpecifiedEnum ConsumerName(UTF8String& name) override;                     \
-                                                                                          \
-        void SetCompanyName(const UTF8String& name);                                      \
-        void SetCompanyName(UTF8String&& name);                                           \
-        void SetProductName(const UTF8String& name);                                      \
-        void SetProductName(UTF8String&& name);                                           \
-        void SetProductVersion(const UTF8String& version);                                \
-        void SetProductVersion(UTF8String&& version);                                     \
-        void SetBuildDate(const UTF8String& date);                                        \
-        void SetBuildDate(UTF8String&& date);                                             \
+#define ZEL_CONCRETE_JOURNAL_HEADER(Class)                                 \
+    class ZEL_API Class : public IWorkflowJournalFileHeader {              \
+    public:                                                                \
+        Class(UTF8String producerName, UTF8String consumerName);           \
+        ZEL_JOURNAL_HEADER_VALUE_MEMBERS(Class);                           \
+        ~Class() override;                                                 \
+                                                                           \
+        IsValueSpecifiedEnum CompanyName(UTF8String& name) override;       \
+        IsValueSpecifiedEnum ProductName(UTF8String& name) override;       \
+        IsValueSpecifiedEnum ProductVersion(UTF8String& version) override; \
+        IsValueSpecifiedEnum BuildDate(UTF8String& date) override;         \
+        IsValueSpecifiedEnum ProducerName(UTF8String& name) override;      \
+        IsValueSpecifiedEnum ConsumerName(UTF8String& name) override;      \
+                                                                           \
+        void SetCompanyName(const UTF8String& name);                       \
+        void SetCompanyName(UTF8String&& name);                            \
+        void SetProductName(const UTF8String& name);                       \
+        void SetProductName(UTF8String&& name);                            \
+        void SetProductVersion(const UTF8String& version);                 \
+        void SetProductVersion(UTF8String&& version);                      \
+        void SetBuildDate(const UTF8String& date);                         \
+        void SetBuildDate(UTF8String&& date);                              \
     }
 
 ZEL_CONCRETE_JOURNAL_HEADER(ModelingServiceSettingsJournalHeader);

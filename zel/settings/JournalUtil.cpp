@@ -30,11 +30,14 @@ void FillHeader(const ModelingServiceSettingsJournalHeader& header, protoModelin
         Query query;
         Setter mutableField;
     } kFields[] = {
-        {&ModelingServiceSettingsJournalHeader::CompanyName, &protoModelingServiceSettingsJournalHeader::mutable_companyname},
-        {&ModelingServiceSettingsJournalHeader::ProductName, &protoModelingServiceSettingsJournalHeader::mutable_productname},
+        {&ModelingServiceSettingsJournalHeader::CompanyName,
+         &protoModelingServiceSettingsJournalHeader::mutable_companyname},
+        {&ModelingServiceSettingsJournalHeader::ProductName,
+         &protoModelingServiceSettingsJournalHeader::mutable_productname},
         {&ModelingServiceSettingsJournalHeader::ProductVersion,
          &protoModelingServiceSettingsJournalHeader::mutable_productversion},
-        {&ModelingServiceSettingsJournalHeader::BuildDate, &protoModelingServiceSettingsJournalHeader::mutable_builddate},
+        {&ModelingServiceSettingsJournalHeader::BuildDate,
+         &protoModelingServiceSettingsJournalHeader::mutable_builddate},
         {&ModelingServiceSettingsJournalHeader::ProducerName,
          &protoModelingServiceSettingsJournalHeader::mutable_producername},
         {&ModelingServiceSettingsJournalHeader::ConsumerName,

@@ -30,8 +30,7 @@ public:
     // NumericConverterException from the conversion (a threshold above 32
     // bits) passes to the caller before anything is created.
     static IsValueSpecifiedEnum JournalFileFromModelingServiceSettings(
-        const ModelingServiceSettingsJournalHeader& header, const ModelingServiceSettings* settings,
-        UTF16String& path);
+        const ModelingServiceSettingsJournalHeader& header, const ModelingServiceSettings* settings, UTF16String& path);
 };
 
 }  // namespace Zel

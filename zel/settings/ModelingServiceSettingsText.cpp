@@ -44,7 +44,10 @@ UTF8String ModelingServiceSettings::ToSerializedString()
     return internal::MessageToJsonText(SettingsMessageConverter::ToMessage(this));
 }
 
-UTF8String EditableModelingServiceSettings::ToSerializedString() { return ModelingServiceSettings::ToSerializedString(); }
+UTF8String EditableModelingServiceSettings::ToSerializedString()
+{
+    return ModelingServiceSettings::ToSerializedString();
+}
 
 // Everything that may fail, the conversion included, runs before the record
 // is touched, so a refused text leaves the settings as they were.

@@ -59,33 +59,30 @@ protoUnitScaleSettings::UnitType ToUnitMessage(UnitTypeEnum unit)
     return MapEnum(unit, protoUnitScaleSettings::UnitType_MAX, protoUnitScaleSettings::UnitType_NULL);
 }
 
-UnitTypeEnum FromUnitMessage(int unit)
-{
-    return MapEnum(unit, protoUnitScaleSettings::UnitType_MAX, kUnitType_Null);
-}
+UnitTypeEnum FromUnitMessage(int unit) { return MapEnum(unit, protoUnitScaleSettings::UnitType_MAX, kUnitType_Null); }
 
 // The two unit-scale enumerations number their values differently.
 protoUnitScaleSettings::UnitScaleType ToUnitScaleTypeMessage(UnitScaleTypeEnum type)
 {
     switch (type) {
-    case kRootDisplayUnit:
-        return protoUnitScaleSettings::UnitScaleType_RootDisplayUnit;
-    case kComponentDisplayUnit:
-        return protoUnitScaleSettings::UnitScaleType_ComponentDisplayUnit;
-    default:
-        return protoUnitScaleSettings::UnitScaleType_ConstantUnit;
+        case kRootDisplayUnit:
+            return protoUnitScaleSettings::UnitScaleType_RootDisplayUnit;
+        case kComponentDisplayUnit:
+            return protoUnitScaleSettings::UnitScaleType_ComponentDisplayUnit;
+        default:
+            return protoUnitScaleSettings::UnitScaleType_ConstantUnit;
     }
 }
 
 UnitScaleTypeEnum FromUnitScaleTypeMessage(int type)
 {
     switch (type) {
-    case protoUnitScaleSettings::UnitScaleType_RootDisplayUnit:
-        return kRootDisplayUnit;
-    case protoUnitScaleSettings::UnitScaleType_ComponentDisplayUnit:
-        return kComponentDisplayUnit;
-    default:
-        return kConstantUnit;
+        case protoUnitScaleSettings::UnitScaleType_RootDisplayUnit:
+            return kRootDisplayUnit;
+        case protoUnitScaleSettings::UnitScaleType_ComponentDisplayUnit:
+            return kComponentDisplayUnit;
+        default:
+            return kConstantUnit;
     }
 }
 
@@ -137,9 +134,10 @@ EditableAdvancedHealingSettings SettingsMessageConverter::FromMessage(const prot
 protoBooleanTreeEvaluationSettings SettingsMessageConverter::ToMessage(const BooleanTreeEvaluationSettings& settings)
 {
     protoBooleanTreeEvaluationSettings message;
-    message.set_booleantreeevaluationoption(MapEnum(
-        Readable(settings).BooleanTreeEvaluationOption(), protoBooleanTreeEvaluationSettings::BooleanTreeEvaluationOptionsEnum_MAX,
-        protoBooleanTreeEvaluationSettings::BooleanTreeEvaluationOptionsEnum_Evaluated));
+    message.set_booleantreeevaluationoption(
+        MapEnum(Readable(settings).BooleanTreeEvaluationOption(),
+                protoBooleanTreeEvaluationSettings::BooleanTreeEvaluationOptionsEnum_MAX,
+                protoBooleanTreeEvaluationSettings::BooleanTreeEvaluationOptionsEnum_Evaluated));
     return message;
 }
 
@@ -147,9 +145,9 @@ EditableBooleanTreeEvaluationSettings SettingsMessageConverter::FromMessage(
     const protoBooleanTreeEvaluationSettings& message)
 {
     EditableBooleanTreeEvaluationSettings result;
-    result.SetBooleanTreeEvaluationOption(MapEnum(message.booleantreeevaluationoption(),
-                                                  protoBooleanTreeEvaluationSettings::BooleanTreeEvaluationOptionsEnum_MAX,
-                                                  BooleanTreeEvaluationOptionsEnum_Evaluated));
+    result.SetBooleanTreeEvaluationOption(MapEnum(
+        message.booleantreeevaluationoption(), protoBooleanTreeEvaluationSettings::BooleanTreeEvaluationOptionsEnum_MAX,
+        BooleanTreeEvaluationOptionsEnum_Evaluated));
     return result;
 }
 
@@ -184,7 +182,8 @@ protoContainersMappingSettings SettingsMessageConverter::ToMessage(const Contain
 EditableContainersMappingSettings SettingsMessageConverter::FromMessage(const protoContainersMappingSettings& message)
 {
     EditableContainersMappingSettings result;
-    result.SetContainersMappingType(MapEnum(message.mappingtype(), protoContainersMappingSettings::ContainersMappingType_MAX,
+    result.SetContainersMappingType(MapEnum(message.mappingtype(),
+                                            protoContainersMappingSettings::ContainersMappingType_MAX,
                                             ContainersMappingType_Undefined));
     ZEL_FROM(bignoreemptycontainers, SetIgnoreEmptyContainers);
     return result;
@@ -194,9 +193,9 @@ protoFacetedBrepConvertSettings SettingsMessageConverter::ToMessage(const Facete
 {
     protoFacetedBrepConvertSettings message;
     FacetedBrepConvertSettings& readable = Readable(settings);
-    message.set_sourcefacetedbrepconvertoption(MapEnum(readable.SourceFacetedBrepConvertOption(),
-                                                       protoFacetedBrepConvertSettings::FacetedBrepConvertOptionEnum_MAX,
-                                                       protoFacetedBrepConvertSettings::kToKirm));
+    message.set_sourcefacetedbrepconvertoption(MapEnum(
+        readable.SourceFacetedBrepConvertOption(), protoFacetedBrepConvertSettings::FacetedBrepConvertOptionEnum_MAX,
+        protoFacetedBrepConvertSettings::kToKirm));
     uint64_t threshold = 0;
     if (readable.FacetedBrepFaceCountThreshold(threshold) == kIsValueSpecified_Yes) {
         message.set_facecountthreshold(NumericConverter::SizeToUInt32(threshold));
@@ -219,9 +218,10 @@ EditableFacetedBrepConvertSettings SettingsMessageConverter::FromMessage(const p
 protoFacetedBrepServiceSettings SettingsMessageConverter::ToMessage(const FacetedBrepServiceSettings& settings)
 {
     protoFacetedBrepServiceSettings message;
-    message.set_sourcefacetedbrepconverttype(MapEnum(Readable(settings).SourceFacetedBrepConvertType(),
-                                                     protoFacetedBrepServiceSettings::FacetedBrepConvertTypeEnum_MAX,
-                                                     protoFacetedBrepServiceSettings::FacetedBrepConvertTypeEnum_ToKirm));
+    message.set_sourcefacetedbrepconverttype(
+        MapEnum(Readable(settings).SourceFacetedBrepConvertType(),
+                protoFacetedBrepServiceSettings::FacetedBrepConvertTypeEnum_MAX,
+                protoFacetedBrepServiceSettings::FacetedBrepConvertTypeEnum_ToKirm));
     ZEL_TO(bmeshtofacetedbrep, MeshToFacetedBrep);
     return message;
 }
@@ -261,10 +261,12 @@ protoFixLargeCoordinatesSettings SettingsMessageConverter::ToMessage(const FixLa
     return message;
 }
 
-EditableFixLargeCoordinatesSettings SettingsMessageConverter::FromMessage(const protoFixLargeCoordinatesSettings& message)
+EditableFixLargeCoordinatesSettings SettingsMessageConverter::FromMessage(
+    const protoFixLargeCoordinatesSettings& message)
 {
     EditableFixLargeCoordinatesSettings result;
-    result.SetSuggestedOffset(VectorOf(message.suggestedoffset()), FromUnitMessage(message.lengthunitforsuggestedoffset()));
+    result.SetSuggestedOffset(VectorOf(message.suggestedoffset()),
+                              FromUnitMessage(message.lengthunitforsuggestedoffset()));
     static_cast<FixLargeCoordinatesAppliedOffsetMixIn&>(result).SetAppliedOffset(
         VectorOf(message.appliedoffset()), FromUnitMessage(message.lengthunitforappliedoffset()));
     result.SetFixType(MapEnum(message.fixtype(), protoFixLargeCoordinatesSettings::FixLargeCoordinateTypeEnum_MAX,
@@ -622,7 +624,8 @@ ObjectDispatchOrderTypeEnum FromDispatchMessage(int value)
 
 }  // namespace
 
-protoMixedObjectDispatchOrderSettings SettingsMessageConverter::ToMessage(const MixedObjectDispatchOrderSettings& settings)
+protoMixedObjectDispatchOrderSettings SettingsMessageConverter::ToMessage(
+    const MixedObjectDispatchOrderSettings& settings)
 {
     protoMixedObjectDispatchOrderSettings message;
     MixedObjectDispatchOrderSettings& readable = Readable(settings);
@@ -653,7 +656,8 @@ protoPCurveApproximationSettings SettingsMessageConverter::ToMessage(const PCurv
     return message;
 }
 
-EditablePCurveApproximationSettings SettingsMessageConverter::FromMessage(const protoPCurveApproximationSettings& message)
+EditablePCurveApproximationSettings SettingsMessageConverter::FromMessage(
+    const protoPCurveApproximationSettings& message)
 {
     EditablePCurveApproximationSettings result;
     ZEL_FROM(bfitpcurvestosourcetolerance, SetFitPCurvesToSourceTolerance);
@@ -866,9 +870,8 @@ protoModelingServiceSettings SettingsMessageConverter::ToMessage(const ModelingS
     WriteHeld(hub.BRepDataRetrievalSettings(), &HubMessage::mutable_pbrepdataretrievalsettings, message);
 
     message.set_bcanhandlesubdivmesh(hub.CanHandleSubdivMesh());
-    message.set_specifiedtriangulatepolygonmeshoption(
-        MapEnum(triangulate, HubMessage::TriangulatePolygonMeshOption_MAX,
-                HubMessage::TriangulatePolygonMeshOption_All));
+    message.set_specifiedtriangulatepolygonmeshoption(MapEnum(triangulate, HubMessage::TriangulatePolygonMeshOption_MAX,
+                                                              HubMessage::TriangulatePolygonMeshOption_All));
     message.set_bwantgeometrysplitbymaterial(hub.WantGeometrySplitByMaterial());
 
     PolygonMeshToBRepConversionSettings* meshToBRep = nullptr;
@@ -881,7 +884,8 @@ protoModelingServiceSettings SettingsMessageConverter::ToMessage(const ModelingS
             threshold = 0;
         }
         mesh.set_polygoncountconversionthreshold(NumericConverter::SizeToUInt32(threshold));
-        mesh.set_breptype(MapEnum(meshToBRep->BrepType(), protoPolygonMeshToBRepConversionSettings::MeshToBrepOptionEnum_MAX,
+        mesh.set_breptype(MapEnum(meshToBRep->BrepType(),
+                                  protoPolygonMeshToBRepConversionSettings::MeshToBrepOptionEnum_MAX,
                                   protoPolygonMeshToBRepConversionSettings::kToBrep));
     }
 
@@ -925,8 +929,8 @@ std::unique_ptr<EditableModelingServiceSettings> SettingsMessageConverter::FromM
                 &Hub::AdvancedHealingSettings);
     ApplyWanted(hub, &Hub::SetWantStitch, message.bwantstitch(), message.has_pstitchsettings(),
                 message.pstitchsettings(), &Hub::StitchSettings);
-    ApplyWanted(hub, &Hub::SetWantFlushTransform, message.bwantflushtransform(),
-                message.has_pflushtransformsettings(), message.pflushtransformsettings(), &Hub::FlushTransformSettings);
+    ApplyWanted(hub, &Hub::SetWantFlushTransform, message.bwantflushtransform(), message.has_pflushtransformsettings(),
+                message.pflushtransformsettings(), &Hub::FlushTransformSettings);
     ApplyWanted(hub, &Hub::SetWantKirmTessellation, message.bwanttessellation(), message.has_ptessellationsettings(),
                 message.ptessellationsettings(), &Hub::TessellationSettings);
 
@@ -982,7 +986,8 @@ std::unique_ptr<EditableModelingServiceSettings> SettingsMessageConverter::FromM
             const protoPolygonMeshToBRepConversionSettings& mesh = message.ppolygonmeshtobrepconversionsettings();
             EditablePolygonMeshToBRepConversionSettings converted;
             converted.SetPolygonCountConversionThreshold(mesh.polygoncountconversionthreshold());
-            converted.SetBrepType(MapEnum(mesh.breptype(), protoPolygonMeshToBRepConversionSettings::MeshToBrepOptionEnum_MAX,
+            converted.SetBrepType(MapEnum(mesh.breptype(),
+                                          protoPolygonMeshToBRepConversionSettings::MeshToBrepOptionEnum_MAX,
                                           PolygonMeshToBRepConversionSettings::kToBrep));
             *target = std::move(converted);
         }

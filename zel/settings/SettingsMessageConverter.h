@@ -48,8 +48,8 @@ class PhantomPartSettings;
 
 // One pair per settings class: ToMessage reads the getters, FromMessage
 // builds a new editable object from the defaults through the setters.
-#define ZEL_SETTINGS_MESSAGE_PAIR(Settings, Message)              \
-    static Message ToMessage(const Settings& settings);           \
+#define ZEL_SETTINGS_MESSAGE_PAIR(Settings, Message)    \
+    static Message ToMessage(const Settings& settings); \
     static Editable##Settings FromMessage(const Message& message)
 
 class SettingsMessageConverter {
