@@ -5,9 +5,10 @@
 // library's interfaces (IProducer, IConsumer, ObjectVisitor). A listener
 // registered with the event manager draws a progress bar and cancels when
 // asked to. With --log, a second listener records every event in an event
-// log, which the program reads back and summarizes by class:
+// log, which the program reads back and summarizes by class; with --journal,
+// it writes the settings journal of the translation and reads it back:
 //
-//   zel_example [--cancel-at=PERCENT] [--output=PATH] [--log=PATH]
+//   zel_example [--cancel-at=PERCENT] [--output=PATH] [--log=PATH] [--journal=PATH]
 //
 // The outline goes to zel_example_outline.txt beside the program unless
 // --output names another file. The program answers 0 when the translation
@@ -28,6 +29,10 @@
 #include "zel/eventlog/LogXMLReader.h"
 #include "zel/events/EventListenerManager.h"
 #include "zel/events/ITranslationEventListener.h"
+#include "zel/settings/JournalFileHeader.h"
+#include "zel/settings/JournalUtil.h"
+#include "zel/settings/ModelingServiceSettings.h"
+#include "zel/settings/StitchSettings.h"
 
 namespace {
 
@@ -70,7 +75,8 @@ private:
 struct Options {
     int cancelAt = 101;
     std::filesystem::path output;
-    std::string log;   // no event log when empty
+    std::string log;       // no event log when empty
+    std::string journal;   // no settings journal when empty
 };
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -90,8 +96,11 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.output = argument.substr(std::strlen("--output="));
         } else if (argument.rfind("--log=", 0) == 0 && argument.size() > std::strlen("--log=")) {
             options.log = argument.substr(std::strlen("--log="));
+        } else if (argument.rfind("--journal=", 0) == 0 && argument.size() > std::strlen("--journal=")) {
+            options.journal = argument.substr(std::strlen("--journal="));
         } else {
-            std::fprintf(stderr, "usage: %s [--cancel-at=PERCENT] [--output=PATH] [--log=PATH]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--cancel-at=PERCENT] [--output=PATH] [--log=PATH] [--journal=PATH]\n",
+                         argv[0]);
             return false;
         }
     }
@@ -125,6 +134,39 @@ bool OutlineKeepsLabels(const std::string& outline)
     const Zel::UTF32String codePoints(label);
     return Zel::UTF16String(Zel::UTF8String(codePoints)) == label && codePoints.Length() == 10 &&
            outline.find(std::string(utf8.Value(), utf8.Length())) != std::string::npos;
+}
+
+// --journal=PATH: records the settings of the translation in a settings
+// journal at PATH and reads the journal back into new settings, which must
+// print as the recorded ones do.
+bool WriteAndReadJournal(const std::string& path)
+{
+    Zel::EditableModelingServiceSettings settings;
+    settings.SetWantStitch(true);
+    settings.StitchSettings()->SetTolerance(0.01);
+    settings.CreateUnitScaleSettingsForOneUnitFormat(nullptr);
+
+    Zel::ModelingServiceSettingsJournalHeader header(Zel::UTF8String("MemoryProducer"),
+                                                     Zel::UTF8String("OutlineConsumer"));
+    header.SetProductName(Zel::UTF8String("zel_example"));
+    Zel::UTF16String journalPath{Zel::UTF8String(path.c_str())};
+    if (Zel::JournalUtil::JournalFileFromModelingServiceSettings(header, &settings, journalPath) !=
+        Zel::kIsValueSpecified_Yes) {
+        std::fprintf(stderr, "could not write the journal %s\n", path.c_str());
+        return false;
+    }
+
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream journal;
+    journal << file.rdbuf();
+    Zel::EditableModelingServiceSettings readBack;
+    if (readBack.ParseSerializedJournalString(Zel::UTF8String(journal.str().c_str())) != Zel::kIsValueSpecified_Yes ||
+        readBack.ToSerializedString() != settings.ToSerializedString()) {
+        std::fprintf(stderr, "the journal %s did not read back\n", path.c_str());
+        return false;
+    }
+    std::printf("settings journal written to %s and read back\n", path.c_str());
+    return true;
 }
 
 }  // namespace
@@ -182,6 +224,9 @@ int main(int argc, char** argv)
     }
     if (!options.log.empty() && !SummarizeEventLog(options.log)) {
         std::printf("the event log holds no events\n");
+        return 1;
+    }
+    if (!options.journal.empty() && !WriteAndReadJournal(options.journal)) {
         return 1;
     }
     std::printf("example finished\n");

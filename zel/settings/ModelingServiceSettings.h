@@ -30,7 +30,9 @@
 #include <cstdint>
 
 #include "zel/core/Export.h"
+#include "zel/core/IsValueSpecifiedEnum.h"
 #include "zel/core/SnapshotVersionEnum.h"
+#include "zel/core/UTFString.h"
 // WantFlattenAssembly names the nested flattening enumeration.
 #include "zel/settings/FlattenSettings.h"
 #include "zel/settings/SettingsValue.h"
@@ -91,6 +93,12 @@ class ZEL_API ModelingServiceSettings {
 public:
     virtual ~ModelingServiceSettings();
 
+    // The settings text: the JSON form of the settings, which the text
+    // constructor reads back. Sub-settings of a step that is not wanted are
+    // left out. Empty when printing fails; throws NumericConverterException
+    // for a face- or polygon-count threshold above 32 bits.
+    virtual UTF8String ToSerializedString();
+
     // Each writes the stored sub-settings object (null when there is none)
     // and answers the step's wanted flag.
     bool WantKirmConversion(Zel::KirmConversionSettings*& settings) const;
@@ -147,6 +155,10 @@ public:
 
 protected:
     ZEL_SETTINGS_VALUE_MEMBERS(ModelingServiceSettings);
+    // From settings text; empty or unreadable text gives the defaults.
+    // Throws GeneralException when the text wants incremental translation
+    // with a snapshot version above the current one.
+    explicit ModelingServiceSettings(const UTF8String& settingsText);
 
 private:
     ZEL_SETTINGS_RECORD_MEMBER(ModelingServiceSettingsImpl, EditableModelingServiceSettings);
@@ -157,7 +169,20 @@ public:
     ZEL_SETTINGS_VALUE_MEMBERS(EditableModelingServiceSettings);
     // A deep copy of other.
     explicit EditableModelingServiceSettings(const ModelingServiceSettings& other);
+    // From settings text, as ModelingServiceSettings reads it.
+    explicit EditableModelingServiceSettings(const UTF8String& settingsText);
     ~EditableModelingServiceSettings() override;
+
+    UTF8String ToSerializedString() override;
+
+    // Replaces every setting by those of journal text (a settings journal as
+    // JournalUtil writes it; its file header is not read) and answers
+    // kIsValueSpecified_Yes. Text that is not a journal with settings answers
+    // kIsValueSpecified_No and changes nothing, and so does a
+    // GeneralException for a snapshot version above the current one, which
+    // passes to the caller. Pointers into the old settings are invalid after
+    // a replacement; the hub needs to be alone for the call.
+    IsValueSpecifiedEnum ParseSerializedJournalString(const UTF8String& journalText);
 
     // The owned objects for editing; they stay the hub's.
 

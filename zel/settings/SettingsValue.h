@@ -151,6 +151,14 @@ struct SettingsRecordAccess {
         return *settings.m_d;
     }
 
+    // The record pointer itself, for code that hands a record from one
+    // object to another.
+    template <class Settings>
+    static auto& Pointer(Settings& settings)
+    {
+        return settings.m_d;
+    }
+
     // False only for a moved-from object.
     template <class Settings>
     static bool HasRecord(const Settings& settings)

@@ -1,0 +1,1024 @@
+#include "zel/settings/SettingsMessageConverter.h"
+
+#include <utility>
+
+#include "zel/core/NumericConverter.h"
+#include "zel/geometry/Vector.h"
+#include "zel/settings/AdvancedHealingSettings.h"
+#include "zel/settings/BRepDataRetrievalSettings.h"
+#include "zel/settings/BooleanTreeEvaluationSettings.h"
+#include "zel/settings/ContainersMappingSettings.h"
+#include "zel/settings/FacetedBrepConvertSettings.h"
+#include "zel/settings/FacetedBrepServiceSettings.h"
+#include "zel/settings/FixLargeCoordinatesSettings.h"
+#include "zel/settings/FlattenSettings.h"
+#include "zel/settings/FlushTransformSettings.h"
+#include "zel/settings/GeometrySimplificationSettings.h"
+#include "zel/settings/KirmApproximationSettings.h"
+#include "zel/settings/KirmConversionSettings.h"
+#include "zel/settings/KirmTessellationSettings.h"
+#include "zel/settings/MixedObjectDispatchOrderSettings.h"
+#include "zel/settings/ModelingServiceSettings.h"
+#include "zel/settings/PCurveApproximationSettings.h"
+#include "zel/settings/PhantomPartSettings.h"
+#include "zel/settings/PolygonMeshToBRepConversionSettings.h"
+#include "zel/settings/StitchSettings.h"
+#include "zel/settings/UnitScaleSettings.h"
+#include "zel_modeling_options_serialization.pb.h"
+
+namespace Zel {
+
+namespace {
+
+// Every enumeration crosses through an explicit map: the numbers 0 to last
+// keep their value, any other becomes the fallback. So a message may carry a
+// number its schema does not name without a settings object ever holding one
+// that its enumeration does not know.
+template <class To, class From>
+To MapEnum(From value, int last, To fallback)
+{
+    const int number = static_cast<int>(value);
+    return number >= 0 && number <= last ? static_cast<To>(number) : fallback;
+}
+
+using HubMessage = protoModelingServiceSettings;
+
+template <class From>
+HubMessage::SnapshotVersion ToSnapshotMessage(From version)
+{
+    return MapEnum(version, HubMessage::SnapshotVersion_MAX, HubMessage::SnapshotVersion_UnInitialized);
+}
+
+SnapshotVersionEnum FromSnapshotMessage(int version)
+{
+    return MapEnum(version, HubMessage::SnapshotVersion_MAX, kSnapshotVersion_UnInitialized);
+}
+
+protoUnitScaleSettings::UnitType ToUnitMessage(UnitTypeEnum unit)
+{
+    return MapEnum(unit, protoUnitScaleSettings::UnitType_MAX, protoUnitScaleSettings::UnitType_NULL);
+}
+
+UnitTypeEnum FromUnitMessage(int unit) { return MapEnum(unit, protoUnitScaleSettings::UnitType_MAX, kUnitType_Null); }
+
+// The two unit-scale enumerations number their values differently.
+protoUnitScaleSettings::UnitScaleType ToUnitScaleTypeMessage(UnitScaleTypeEnum type)
+{
+    switch (type) {
+        case kRootDisplayUnit:
+            return protoUnitScaleSettings::UnitScaleType_RootDisplayUnit;
+        case kComponentDisplayUnit:
+            return protoUnitScaleSettings::UnitScaleType_ComponentDisplayUnit;
+        default:
+            return protoUnitScaleSettings::UnitScaleType_ConstantUnit;
+    }
+}
+
+UnitScaleTypeEnum FromUnitScaleTypeMessage(int type)
+{
+    switch (type) {
+        case protoUnitScaleSettings::UnitScaleType_RootDisplayUnit:
+            return kRootDisplayUnit;
+        case protoUnitScaleSettings::UnitScaleType_ComponentDisplayUnit:
+            return kComponentDisplayUnit;
+        default:
+            return kConstantUnit;
+    }
+}
+
+// The read-only classes answer their enumerations and optional values from
+// non-const getters, which only read; the converter is handed const objects.
+template <class Settings>
+Settings& Readable(const Settings& settings)
+{
+    return const_cast<Settings&>(settings);
+}
+
+Vector VectorOf(const protoFixLargeCoordinatesSettings::Offset& offset)
+{
+    return Vector(offset.x(), offset.y(), offset.z());
+}
+
+void WriteOffset(const Vector& vector, protoFixLargeCoordinatesSettings::Offset& offset)
+{
+    offset.set_x(vector.X());
+    offset.set_y(vector.Y());
+    offset.set_z(vector.Z());
+}
+
+}  // namespace
+
+// Plain fields: the message field (the generated accessor's name) and the
+// settings getter or setter of the same row.
+#define ZEL_TO(field, Getter) message.set_##field(settings.Getter())
+#define ZEL_FROM(field, Setter) result.Setter(message.field())
+
+// ---- Sub-settings -----------------------------------------------------------
+
+protoAdvancedHealingSettings SettingsMessageConverter::ToMessage(const AdvancedHealingSettings& settings)
+{
+    protoAdvancedHealingSettings message;
+    ZEL_TO(bfixsurfacelooporientations, FixSurfaceLoopOrientations);
+    ZEL_TO(bseparateintersectinglumps, SeparateIntersectingLumps);
+    return message;
+}
+
+EditableAdvancedHealingSettings SettingsMessageConverter::FromMessage(const protoAdvancedHealingSettings& message)
+{
+    EditableAdvancedHealingSettings result;
+    ZEL_FROM(bfixsurfacelooporientations, SetFixSurfaceLoopOrientations);
+    ZEL_FROM(bseparateintersectinglumps, SetSeparateIntersectingLumps);
+    return result;
+}
+
+protoBooleanTreeEvaluationSettings SettingsMessageConverter::ToMessage(const BooleanTreeEvaluationSettings& settings)
+{
+    protoBooleanTreeEvaluationSettings message;
+    message.set_booleantreeevaluationoption(
+        MapEnum(Readable(settings).BooleanTreeEvaluationOption(),
+                protoBooleanTreeEvaluationSettings::BooleanTreeEvaluationOptionsEnum_MAX,
+                protoBooleanTreeEvaluationSettings::BooleanTreeEvaluationOptionsEnum_Evaluated));
+    return message;
+}
+
+EditableBooleanTreeEvaluationSettings SettingsMessageConverter::FromMessage(
+    const protoBooleanTreeEvaluationSettings& message)
+{
+    EditableBooleanTreeEvaluationSettings result;
+    result.SetBooleanTreeEvaluationOption(MapEnum(
+        message.booleantreeevaluationoption(), protoBooleanTreeEvaluationSettings::BooleanTreeEvaluationOptionsEnum_MAX,
+        BooleanTreeEvaluationOptionsEnum_Evaluated));
+    return result;
+}
+
+protoBrepDataRetrievalSettings SettingsMessageConverter::ToMessage(const BRepDataRetrievalSettings& settings)
+{
+    protoBrepDataRetrievalSettings message;
+    ZEL_TO(bconverttoruswithpolestorevolvedsurface, ConvertTorusWithPolesToRevolvedSurface);
+    ZEL_TO(bwantshelltypeinfo, WantShellTypeInfo);
+    ZEL_TO(bwantlooptypeinfo, WantLoopTypeInfo);
+    return message;
+}
+
+EditableBRepDataRetrievalSettings SettingsMessageConverter::FromMessage(const protoBrepDataRetrievalSettings& message)
+{
+    EditableBRepDataRetrievalSettings result;
+    ZEL_FROM(bconverttoruswithpolestorevolvedsurface, SetConvertTorusWithPolesToRevolvedSurface);
+    ZEL_FROM(bwantshelltypeinfo, SetWantShellTypeInfo);
+    ZEL_FROM(bwantlooptypeinfo, SetWantLoopTypeInfo);
+    return result;
+}
+
+protoContainersMappingSettings SettingsMessageConverter::ToMessage(const ContainersMappingSettings& settings)
+{
+    protoContainersMappingSettings message;
+    message.set_mappingtype(MapEnum(Readable(settings).ContainersMappingType(),
+                                    protoContainersMappingSettings::ContainersMappingType_MAX,
+                                    protoContainersMappingSettings::ContainersMappingType_Undefined));
+    ZEL_TO(bignoreemptycontainers, IgnoreEmptyContainers);
+    return message;
+}
+
+EditableContainersMappingSettings SettingsMessageConverter::FromMessage(const protoContainersMappingSettings& message)
+{
+    EditableContainersMappingSettings result;
+    result.SetContainersMappingType(MapEnum(message.mappingtype(),
+                                            protoContainersMappingSettings::ContainersMappingType_MAX,
+                                            ContainersMappingType_Undefined));
+    ZEL_FROM(bignoreemptycontainers, SetIgnoreEmptyContainers);
+    return result;
+}
+
+protoFacetedBrepConvertSettings SettingsMessageConverter::ToMessage(const FacetedBrepConvertSettings& settings)
+{
+    protoFacetedBrepConvertSettings message;
+    FacetedBrepConvertSettings& readable = Readable(settings);
+    message.set_sourcefacetedbrepconvertoption(MapEnum(
+        readable.SourceFacetedBrepConvertOption(), protoFacetedBrepConvertSettings::FacetedBrepConvertOptionEnum_MAX,
+        protoFacetedBrepConvertSettings::kToKirm));
+    uint64_t threshold = 0;
+    if (readable.FacetedBrepFaceCountThreshold(threshold) == kIsValueSpecified_Yes) {
+        message.set_facecountthreshold(NumericConverter::SizeToUInt32(threshold));
+    }
+    return message;
+}
+
+EditableFacetedBrepConvertSettings SettingsMessageConverter::FromMessage(const protoFacetedBrepConvertSettings& message)
+{
+    EditableFacetedBrepConvertSettings result;
+    result.SetSourceFacetedBrepConvertOption(MapEnum(message.sourcefacetedbrepconvertoption(),
+                                                     protoFacetedBrepConvertSettings::FacetedBrepConvertOptionEnum_MAX,
+                                                     FacetedBrepConvertSettings::kToKirm));
+    if (message.has_facecountthreshold()) {
+        result.SetFacetedBrepFaceCountThreshold(message.facecountthreshold());
+    }
+    return result;
+}
+
+protoFacetedBrepServiceSettings SettingsMessageConverter::ToMessage(const FacetedBrepServiceSettings& settings)
+{
+    protoFacetedBrepServiceSettings message;
+    message.set_sourcefacetedbrepconverttype(
+        MapEnum(Readable(settings).SourceFacetedBrepConvertType(),
+                protoFacetedBrepServiceSettings::FacetedBrepConvertTypeEnum_MAX,
+                protoFacetedBrepServiceSettings::FacetedBrepConvertTypeEnum_ToKirm));
+    ZEL_TO(bmeshtofacetedbrep, MeshToFacetedBrep);
+    return message;
+}
+
+EditableFacetedBrepServiceSettings SettingsMessageConverter::FromMessage(const protoFacetedBrepServiceSettings& message)
+{
+    EditableFacetedBrepServiceSettings result;
+    ZEL_FROM(bmeshtofacetedbrep, SetMeshToFacetedBrep);
+    result.SetSourceFacetedBrepConvertType(MapEnum(message.sourcefacetedbrepconverttype(),
+                                                   protoFacetedBrepServiceSettings::FacetedBrepConvertTypeEnum_MAX,
+                                                   FacetedBrepConvertTypeEnum_ToKirm));
+    return result;
+}
+
+protoFixLargeCoordinatesSettings SettingsMessageConverter::ToMessage(const FixLargeCoordinatesSettings& settings)
+{
+    protoFixLargeCoordinatesSettings message;
+    FixLargeCoordinatesSettings& readable = Readable(settings);
+    Vector offset(0.0, 0.0, 0.0);
+    UnitTypeEnum unit = kUnitType_Null;
+    if (readable.SuggestedOffset(offset, unit) == kIsValueSpecified_Yes) {
+        message.set_lengthunitforsuggestedoffset(ToUnitMessage(unit));
+        WriteOffset(offset, *message.mutable_suggestedoffset());
+    }
+    // The applied offset is answered only by the editable twin's mix-in; the
+    // hub holds nothing else.
+    if (const auto* applied = dynamic_cast<const FixLargeCoordinatesAppliedOffsetMixIn*>(&settings)) {
+        offset = Vector(0.0, 0.0, 0.0);
+        unit = kUnitType_Null;
+        if (applied->AppliedOffset(offset, unit) == kIsValueSpecified_Yes) {
+            message.set_lengthunitforappliedoffset(ToUnitMessage(unit));
+            WriteOffset(offset, *message.mutable_appliedoffset());
+        }
+    }
+    message.set_fixtype(MapEnum(readable.FixType(), protoFixLargeCoordinatesSettings::FixLargeCoordinateTypeEnum_MAX,
+                                protoFixLargeCoordinatesSettings::kGlobalAndLocalLargeCoordinates));
+    return message;
+}
+
+EditableFixLargeCoordinatesSettings SettingsMessageConverter::FromMessage(
+    const protoFixLargeCoordinatesSettings& message)
+{
+    EditableFixLargeCoordinatesSettings result;
+    result.SetSuggestedOffset(VectorOf(message.suggestedoffset()),
+                              FromUnitMessage(message.lengthunitforsuggestedoffset()));
+    static_cast<FixLargeCoordinatesAppliedOffsetMixIn&>(result).SetAppliedOffset(
+        VectorOf(message.appliedoffset()), FromUnitMessage(message.lengthunitforappliedoffset()));
+    result.SetFixType(MapEnum(message.fixtype(), protoFixLargeCoordinatesSettings::FixLargeCoordinateTypeEnum_MAX,
+                              kGlobalAndLocalLargeCoordinates));
+    return result;
+}
+
+protoFlattenSettings SettingsMessageConverter::ToMessage(const FlattenSettings& settings)
+{
+    protoFlattenSettings message;
+    FlattenSettings::AssemblyFlattenEnum type = FlattenSettings::AssemblyFlatten_OneFile;
+    message.set_bflattenassembly(settings.FlattenAssembly(type));
+    message.set_assemblyflattentype(
+        MapEnum(type, protoFlattenSettings::AssemblyFlatten_MAX, protoFlattenSettings::AssemblyFlatten_OneFile));
+    ZEL_TO(bflattengeometrycontainer, FlattenGeometryContainer);
+    ZEL_TO(battachoccurrenceinfotobody, AttachOccurrenceInfoToBody);
+    return message;
+}
+
+EditableFlattenSettings SettingsMessageConverter::FromMessage(const protoFlattenSettings& message)
+{
+    EditableFlattenSettings result;
+    result.SetFlattenAssembly(message.bflattenassembly(),
+                              MapEnum(message.assemblyflattentype(), protoFlattenSettings::AssemblyFlatten_MAX,
+                                      FlattenSettings::AssemblyFlatten_OneFile));
+    ZEL_FROM(bflattengeometrycontainer, SetFlattenGeometryContainer);
+    ZEL_FROM(battachoccurrenceinfotobody, SetAttachOccurrenceInfoToBody);
+    return result;
+}
+
+protoFlushTransformationSettings SettingsMessageConverter::ToMessage(const FlushTransformSettings& settings)
+{
+    protoFlushTransformationSettings message;
+    ZEL_TO(bflushinstancescale, FlushInstanceScale);
+    ZEL_TO(bflushgeometrycontainertransform, FlushGeometryContainerTransform);
+    ZEL_TO(bflushleafgeometrytransform, FlushLeafGeometryTransform);
+    ZEL_TO(bflushinstancemirroredtransform, FlushInstanceMirroredTransform);
+    ZEL_TO(bflushinstancesheartransform, FlushInstanceShearTransform);
+    ZEL_TO(bflushleafgeometrymirrortransform, FlushLeafGeometryMirrorTransform);
+    ZEL_TO(bflushleafgeometrysheartransform, FlushLeafGeometryShearTransform);
+    ZEL_TO(bflushnonaffinetransformfromnonleafinstance, FlushNonAffineTransformFromNonLeafInstance);
+    return message;
+}
+
+EditableFlushTransformSettings SettingsMessageConverter::FromMessage(const protoFlushTransformationSettings& message)
+{
+    EditableFlushTransformSettings result;
+    ZEL_FROM(bflushinstancescale, SetFlushInstanceScale);
+    ZEL_FROM(bflushgeometrycontainertransform, SetFlushGeometryContainerTransform);
+    ZEL_FROM(bflushleafgeometrytransform, SetFlushLeafGeometryTransform);
+    ZEL_FROM(bflushinstancemirroredtransform, SetFlushInstanceMirroredTransform);
+    ZEL_FROM(bflushinstancesheartransform, SetFlushInstanceShearTransform);
+    ZEL_FROM(bflushleafgeometrymirrortransform, SetFlushLeafGeometryMirrorTransform);
+    ZEL_FROM(bflushleafgeometrysheartransform, SetFlushLeafGeometryShearTransform);
+    ZEL_FROM(bflushnonaffinetransformfromnonleafinstance, SetFlushNonAffineTransformFromNonLeafInstance);
+    return result;
+}
+
+protoGeometrySimplificationSettings SettingsMessageConverter::ToMessage(const GeometrySimplificationSettings& settings)
+{
+    protoGeometrySimplificationSettings message;
+    ZEL_TO(simplifytoplane, SimplifyToPlane);
+    ZEL_TO(simplifytosphere, SimplifyToSphere);
+    ZEL_TO(simplifytocylinder, SimplifyToCylinder);
+    ZEL_TO(simplifytocone, SimplifyToCone);
+    ZEL_TO(simplifytotorus, SimplifyToTorus);
+    ZEL_TO(simplifytoextrudedsurface, SimplifyToExtrudedSurface);
+    return message;
+}
+
+EditableGeometrySimplificationSettings SettingsMessageConverter::FromMessage(
+    const protoGeometrySimplificationSettings& message)
+{
+    EditableGeometrySimplificationSettings result;
+    ZEL_FROM(simplifytoplane, SetSimplifyToPlane);
+    ZEL_FROM(simplifytosphere, SetSimplifyToSphere);
+    ZEL_FROM(simplifytocylinder, SetSimplifyToCylinder);
+    ZEL_FROM(simplifytocone, SetSimplifyToCone);
+    ZEL_FROM(simplifytotorus, SetSimplifyToTorus);
+    ZEL_FROM(simplifytoextrudedsurface, SetSimplifyToExtrudedSurface);
+    return result;
+}
+
+namespace {
+
+using ApproxMessage = protoKirmApproximationSettings;
+
+ApproxMessage::BodyTypeToPreserve ToPreserveMessage(KirmApproximationSettings::BodyTypeToPreserveEnum value)
+{
+    return MapEnum(value, ApproxMessage::BodyTypeToPreserve_MAX, ApproxMessage::BodyTypeToPreserve_None);
+}
+
+KirmApproximationSettings::BodyTypeToPreserveEnum FromPreserveMessage(int value)
+{
+    return MapEnum(value, ApproxMessage::BodyTypeToPreserve_MAX, KirmApproximationSettings::BodyTypeToPreserve_None);
+}
+
+ApproxMessage::ApproxDefaultSetting ToDefaultSettingMessage(KirmApproximationSettings::ApproxDefaultSettingEnum value)
+{
+    return MapEnum(value, ApproxMessage::ApproxDefaultSetting_MAX, ApproxMessage::ApproxDefaultSetting_Zel);
+}
+
+KirmApproximationSettings::ApproxDefaultSettingEnum FromDefaultSettingMessage(int value)
+{
+    return MapEnum(value, ApproxMessage::ApproxDefaultSetting_MAX, KirmApproximationSettings::ApproxDefaultSetting_Zel);
+}
+
+}  // namespace
+
+protoKirmApproximationSettings SettingsMessageConverter::ToMessage(const KirmApproximationSettings& settings)
+{
+    protoKirmApproximationSettings message;
+    KirmApproximationSettings& readable = Readable(settings);
+    ZEL_TO(napproxforsatversion, ApproxForSATVersion);
+    ZEL_TO(isapproxforsatversionset, IsApproxForSATVersionSet);
+    message.set_preserveoffsetsurfaces(ToPreserveMessage(readable.PreserveOffsetSurfaces()));
+    message.set_preserverevolvedsurfaces(ToPreserveMessage(readable.PreserveRevolvedSurfaces()));
+    ZEL_TO(bpreserveparameterspacecurves, PreserveParameterSpaceCurves);
+    ZEL_TO(dseparation, Seperation);
+    ZEL_TO(bmeasuretolerances, MeasureTolerances);
+    ZEL_TO(bmeasurenormalatboundary, MeasureNormalAtBoundary);
+    ZEL_TO(btrimedges, TrimEdges);
+    ZEL_TO(btrimallfaces, TrimFaces);
+    ZEL_TO(btrimapproximatedfaces, TrimApproximatedFaces);
+    ZEL_TO(bconvertplanestonurbs, ConvertPlanesToNurbs);
+    ZEL_TO(bconvertspherestonurbs, ConvertSpheresToNurbs);
+    ZEL_TO(bconvertconestonurbs, ConvertConesToNurbs);
+    ZEL_TO(bconvertonlyellipticalcones, ConvertOnlyEllipticalConesToNurbs);
+    ZEL_TO(bconverttorusestonurbs, ConvertTorusesToNurbs);
+    ZEL_TO(bconvertonlydoughnuttorus, ConvertOnlyDoughnutToNurbs);
+    ZEL_TO(bconvertonlyvortextorus, ConvertOnlyVortexToNurbs);
+    ZEL_TO(bconvertonlyappletorus, ConvertOnlyAppleToNurbs);
+    ZEL_TO(bconvertonlylemontorus, ConvertOnlyLemonToNurbs);
+    ZEL_TO(bconvertanalyticstonurbs, ConvertAnalyticsToNurbs);
+    ZEL_TO(bconvertonlysolidbodytonurbs, ConvertOnlySolidBodyToNurbs);
+    ZEL_TO(bconvertonlysheetbodytonurbs, ConvertOnlySheetBodyToNurbs);
+    ZEL_TO(bconvertstraightstonurbs, ConvertStraightsToNurbs);
+    bool onlyNonCircular = false;
+    message.set_bconvertellipsestonurbs(settings.ConvertEllipsesToNurbs(onlyNonCircular));
+    message.set_bconvertonlynoncirculartonurbs(onlyNonCircular);
+    ZEL_TO(ballowrationals, AllowRationals);
+    ZEL_TO(bsplitperiodicfaces, SplitPeriodicFaces);
+    ZEL_TO(bsplitclosedfaces, SplitClosedFaces);
+    ZEL_TO(bsplitonlyanalytics, SplitOnlyAnalytics);
+    ZEL_TO(bsplitallperiodicsurfaces, SplitAllPeriodicSurfaces);
+    ZEL_TO(bonlysplitforsheetbody, SplitAllPeriodicSurfacesForSheetBody);
+    ZEL_TO(bsplitclosededges, SplitClosedEdges);
+    ZEL_TO(bsplitallperiodiccurves, SplitAllPeriodicCurves);
+    ZEL_TO(bsplitedgescrossingseams, SplitEdgesCrossingSeams);
+    ZEL_TO(bsplitedgesatpoles, SplitEdgesAtPoles);
+    ZEL_TO(bunzipnonmanifold, UnzipNonmanifold);
+    ZEL_TO(bremovedoublecoedgesonsameface, RemoveDoubleCoedgesOnSameFace);
+    ZEL_TO(bremovetopologyreversal, RemoveTopologyReversal);
+    ZEL_TO(bremovesurfacereversal, RemoveSurfaceReversal);
+    ZEL_TO(bmaketolerance, MakeTolerance);
+    ZEL_TO(bmakesurfacerighthanded, MakeSurfaceRightHanded);
+    ZEL_TO(baddpcurvestoanalytics, AddPcurvesToAnalytics);
+    ZEL_TO(bmarkinvertedfaces, MarkInvertedFaces);
+    ZEL_TO(ballowrevolved, AllowRevolvedSurfaces);
+    ZEL_TO(ballowonlysheetbodytorevolved, AllowOnlySheetBodyToRevolvedSurfaces);
+    ZEL_TO(bconverttorusestorevolved, ConvertTorusesToRevolvedSurfaces);
+    ZEL_TO(bconverttorusestorevolvedonlyinsolid, ConvertTorusesToRevolvedSurfacesOnlyInSolid);
+    ZEL_TO(bconverthollowtorevolved, ConvertHollowSurfacesToRevolvedSurfaces);
+    ZEL_TO(baddouterlooptospherestori, AddOuterLoopToSpheresTori);
+    ZEL_TO(badjustfacescrossingseams, AdjustFacesCrossingSeams);
+    ZEL_TO(idegree, Degree);
+    ZEL_TO(bconvertanalyticicurvetonurbs, ConvertAnalyticICurveToNurbs);
+    ZEL_TO(bconvertstraighticurvetonurbs, ConvertStraightICurveToNurbs);
+    ZEL_TO(isconvertstraighticurvetonurbsset, IsConvertStraightICurveToNurbsSet);
+    ZEL_TO(isconvertellipseicurvetonurbsset, IsConvertEllipseICurveToNurbsSet);
+    onlyNonCircular = false;
+    message.set_bconvertellipseicurvetonurbs(settings.ConvertEllipseICurveToNurbs(onlyNonCircular));
+    message.set_bconvertonlynoncircularicurvetonurbs(onlyNonCircular);
+    ZEL_TO(bapproximatekirmbodytosourcetolerance, ApproximateKirmBodyToSourceTolerance);
+    message.set_convertellipsetonurbstype(ToDefaultSettingMessage(readable.ConvertEllipseToNurbsType()));
+    message.set_convertstraighttonurbstype(ToDefaultSettingMessage(readable.ConvertStraightToNurbsType()));
+    return message;
+}
+
+// The setters run in the order of the message's fields, except that the three
+// "was set" markers gate their setters (an option never chosen stays
+// unchosen), and the two default-setting fields come last: the straight and
+// ellipse setters before them change those fields too.
+EditableKirmApproximationSettings SettingsMessageConverter::FromMessage(const protoKirmApproximationSettings& message)
+{
+    EditableKirmApproximationSettings result;
+    if (message.isapproxforsatversionset()) {
+        ZEL_FROM(napproxforsatversion, SetApproxForSATVersion);
+    }
+    result.SetPreserveOffsetSurfaces(FromPreserveMessage(message.preserveoffsetsurfaces()));
+    result.SetPreserveRevolvedSurfaces(FromPreserveMessage(message.preserverevolvedsurfaces()));
+    ZEL_FROM(bpreserveparameterspacecurves, SetPreserveParameterSpaceCurves);
+    ZEL_FROM(dseparation, SetSeparation);
+    ZEL_FROM(bmeasuretolerances, SetMeasureTolerances);
+    ZEL_FROM(bmeasurenormalatboundary, SetMeasureNormalAtBoundary);
+    ZEL_FROM(btrimedges, SetTrimEdges);
+    result.SetTrimAllFaces(message.btrimallfaces(), message.btrimapproximatedfaces());
+    ZEL_FROM(bconvertplanestonurbs, SetConvertPlanesToNurbs);
+    ZEL_FROM(bconvertspherestonurbs, SetConvertSpheresToNurbs);
+    result.SetConvertConesToNurbs(message.bconvertconestonurbs(), message.bconvertonlyellipticalcones());
+    result.SetConvertTorusesToNurbs(message.bconverttorusestonurbs(), message.bconvertonlydoughnuttorus(),
+                                    message.bconvertonlyvortextorus(), message.bconvertonlyappletorus(),
+                                    message.bconvertonlylemontorus());
+    result.SetConvertAnalyticsToNurbs(message.bconvertanalyticstonurbs(), message.bconvertonlysolidbodytonurbs(),
+                                      message.bconvertonlysheetbodytonurbs());
+    ZEL_FROM(bconvertstraightstonurbs, SetConvertStraightsToNurbs);
+    result.SetConvertEllipsesToNurbs(message.bconvertellipsestonurbs(), message.bconvertonlynoncirculartonurbs());
+    ZEL_FROM(ballowrationals, SetAllowRationals);
+    ZEL_FROM(bsplitperiodicfaces, SetSplitPeriodicFaces);
+    result.SetSplitClosedFaces(message.bsplitclosedfaces(), message.bsplitonlyanalytics());
+    result.SetSplitAllPeriodicSurfaces(message.bsplitallperiodicsurfaces(), message.bonlysplitforsheetbody());
+    ZEL_FROM(bsplitclosededges, SetSplitClosedEdges);
+    ZEL_FROM(bsplitallperiodiccurves, SetSplitAllPeriodicCurves);
+    ZEL_FROM(bsplitedgescrossingseams, SetSplitEdgesCrossingSeams);
+    ZEL_FROM(bsplitedgesatpoles, SetSplitEdgesAtPoles);
+    ZEL_FROM(bunzipnonmanifold, SetUnzipNonmanifold);
+    ZEL_FROM(bremovedoublecoedgesonsameface, SetRemoveDoubleCoedgesOnSameFace);
+    ZEL_FROM(bremovetopologyreversal, SetRemoveTopologyReversal);
+    ZEL_FROM(bremovesurfacereversal, SetRemoveSurfaceReversal);
+    ZEL_FROM(bmaketolerance, SetMakeTolerance);
+    ZEL_FROM(bmakesurfacerighthanded, SetMakeSurfaceRightHanded);
+    ZEL_FROM(baddpcurvestoanalytics, SetAddPcurvesToAnalytics);
+    ZEL_FROM(bmarkinvertedfaces, SetMarkInvertedFaces);
+    result.SetAllowRevolvedSurfaces(message.ballowrevolved(), message.ballowonlysheetbodytorevolved());
+    result.SetConvertTorusesToRevolvedSurfaces(message.bconverttorusestorevolved(),
+                                               message.bconverttorusestorevolvedonlyinsolid());
+    ZEL_FROM(bconverthollowtorevolved, SetConvertHollowSurfacesToRevolvedSurfaces);
+    ZEL_FROM(baddouterlooptospherestori, SetAddOuterLoopToSpheresTori);
+    ZEL_FROM(badjustfacescrossingseams, SetAdjustFacesCrossingSeams);
+    ZEL_FROM(idegree, SetDegree);
+    ZEL_FROM(bconvertanalyticicurvetonurbs, SetConvertAnalyticICurveToNurbs);
+    if (message.isconvertstraighticurvetonurbsset()) {
+        ZEL_FROM(bconvertstraighticurvetonurbs, SetConvertStraightICurveToNurbs);
+    }
+    if (message.isconvertellipseicurvetonurbsset()) {
+        result.SetConvertEllipseICurveToNurbs(message.bconvertellipseicurvetonurbs(),
+                                              message.bconvertonlynoncircularicurvetonurbs());
+    }
+    ZEL_FROM(bapproximatekirmbodytosourcetolerance, SetApproximateKirmBodyToSourceTolerance);
+    result.SetConvertEllipseToNurbsType(FromDefaultSettingMessage(message.convertellipsetonurbstype()));
+    result.SetConvertStraightToNurbsType(FromDefaultSettingMessage(message.convertstraighttonurbstype()));
+    return result;
+}
+
+protoKirmConversionSettings SettingsMessageConverter::ToMessage(const KirmConversionSettings& settings)
+{
+    protoKirmConversionSettings message;
+    ZEL_TO(bdisablesimplification, DisableSimplification);
+    ZEL_TO(bdisablehealing, DisableHealing);
+    ZEL_TO(bmergefacesflag, MergeFacesFlag);
+    ZEL_TO(baddentityattribsflag, AddEntityAttribsFlag);
+    ZEL_TO(bpreservesurfaceparam, PreserveSurfaceParam);
+    ZEL_TO(bdisableedgesplitandmerge, DisableEdgeSplitAndMerge);
+    ZEL_TO(ballowblendsurfacecreation, AllowBlendSurfaceCreation);
+    ZEL_TO(bdisablefacesplitandmerge, DisableFaceSplitAndMerge);
+    ZEL_TO(bwantlinekirmconversion, WantLineKirmConversion);
+    ZEL_TO(bwantraykirmconversion, WantRayKirmConversion);
+    ZEL_TO(bwantpolylinekirmconversion, WantPolyLineKirmConversion);
+    ZEL_TO(bwantellipsekirmconversion, WantEllipseKirmConversion);
+    ZEL_TO(bwantcompositekirmconversion, WantCompositeKirmConversion);
+    ZEL_TO(bwantnurbskirmconversion, WantNurbsCurveKirmConversion);
+    ZEL_TO(bpreservecurveparam, PreserveCurveParam);
+    ZEL_TO(bwantsliverfaceremoval, WantSliverFaceRemoval);
+    ZEL_TO(sliverfacetolerance, SliverFaceTolerance);
+    ZEL_TO(bgenerateedgecurvewithtightertolerance, GenerateEdgeCurveWithTighterTolerance);
+    ZEL_TO(bwantrepairsat7kirmbrep, WantRepairSAT7KirmBrep);
+    ZEL_TO(bwantlightweightkirmbody, WantLightweightKirmBody);
+    ZEL_TO(bwantsplitcompositeandpolylinecurvesforproceduralgeometry,
+           WantSplitCompositeAndPolylineCurvesForProceduralGeometry);
+    return message;
+}
+
+EditableKirmConversionSettings SettingsMessageConverter::FromMessage(const protoKirmConversionSettings& message)
+{
+    EditableKirmConversionSettings result;
+    ZEL_FROM(bdisablesimplification, SetDisableSimplification);
+    ZEL_FROM(bdisablehealing, SetDisableHealing);
+    ZEL_FROM(bmergefacesflag, SetMergeFacesFlag);
+    ZEL_FROM(baddentityattribsflag, SetAddEntityAttribsFlag);
+    ZEL_FROM(bpreservesurfaceparam, SetPreserveSurfaceParam);
+    ZEL_FROM(bdisableedgesplitandmerge, SetDisableEdgeSplitAndMerge);
+    ZEL_FROM(ballowblendsurfacecreation, SetAllowBlendSurfaceCreation);
+    ZEL_FROM(bdisablefacesplitandmerge, SetDisableFaceSplitAndMerge);
+    ZEL_FROM(bwantlinekirmconversion, SetWantLineKirmConversion);
+    ZEL_FROM(bwantraykirmconversion, SetWantRayKirmConversion);
+    ZEL_FROM(bwantpolylinekirmconversion, SetWantPolylineKirmConversion);
+    ZEL_FROM(bwantellipsekirmconversion, SetWantEllipseKirmConversion);
+    ZEL_FROM(bwantcompositekirmconversion, SetWantCompositeKirmConversion);
+    ZEL_FROM(bwantnurbskirmconversion, SetWantNurbsKirmConversion);
+    ZEL_FROM(bpreservecurveparam, SetPreserveCurveParam);
+    ZEL_FROM(bwantsliverfaceremoval, SetWantSliverFaceRemoval);
+    ZEL_FROM(sliverfacetolerance, SetSliverFaceTolerance);
+    ZEL_FROM(bgenerateedgecurvewithtightertolerance, SetGenerateEdgeCurveWithTighterTolerance);
+    ZEL_FROM(bwantrepairsat7kirmbrep, SetWantRepairSAT7KirmBrep);
+    ZEL_FROM(bwantlightweightkirmbody, SetWantLightweightKirmBody);
+    ZEL_FROM(bwantsplitcompositeandpolylinecurvesforproceduralgeometry,
+             SetWantSplitCompositeAndPolylineCurvesForProceduralGeometry);
+    return result;
+}
+
+protoKirmTessellationSettings SettingsMessageConverter::ToMessage(const KirmTessellationSettings& settings)
+{
+    protoKirmTessellationSettings message;
+    bool relative = false;
+    ZEL_TO(quaddominant, QuadDominant);
+    message.set_surfacetolerance(settings.SurfaceTolerance(relative));
+    message.set_surfacetolerancerelative(relative);
+    ZEL_TO(normaltolerance, NormalTolerance);
+    relative = false;
+    message.set_maxedgelength(settings.MaxEdgeLength(relative));
+    message.set_maxedgelengthrelative(relative);
+    ZEL_TO(gridaspectratio, GridAspectRatio);
+    ZEL_TO(bfacemeshsegment, FaceMeshSegment);
+    ZEL_TO(bedgesegment, EdgeSegment);
+    ZEL_TO(btessellatekirmcurves, TessellateKirmCurves);
+    relative = false;
+    message.set_dcurvetolerance(settings.CurveTolerance(relative));
+    message.set_bcurvetolerancerelative(relative);
+    ZEL_TO(bsmoothing, Smoothing);
+    ZEL_TO(busezelbrep, UseZelBrep);
+    return message;
+}
+
+EditableKirmTessellationSettings SettingsMessageConverter::FromMessage(const protoKirmTessellationSettings& message)
+{
+    EditableKirmTessellationSettings result;
+    ZEL_FROM(quaddominant, SetQuadDominant);
+    result.SetSurfaceTolerance(message.surfacetolerance(), message.surfacetolerancerelative());
+    ZEL_FROM(normaltolerance, SetNormalTolerance);
+    result.SetMaxEdgeLength(message.maxedgelength(), message.maxedgelengthrelative());
+    ZEL_FROM(gridaspectratio, SetGridAspectRatio);
+    ZEL_FROM(bfacemeshsegment, SetFaceMeshSegment);
+    ZEL_FROM(bedgesegment, SetEdgeSegment);
+    ZEL_FROM(btessellatekirmcurves, SetTessellateKirmCurves);
+    result.SetCurveTolerance(message.dcurvetolerance(), message.bcurvetolerancerelative());
+    ZEL_FROM(bsmoothing, SetSmoothing);
+    ZEL_FROM(busezelbrep, SetUseZelBrep);
+    return result;
+}
+
+namespace {
+
+using DispatchMessage = protoMixedObjectDispatchOrderSettings;
+
+DispatchMessage::ObjectDispatchOrderType ToDispatchMessage(ObjectDispatchOrderTypeEnum value)
+{
+    return MapEnum(value, DispatchMessage::ObjectDispatchOrderType_MAX,
+                   DispatchMessage::ObjectDispatchOrderType_BottomUp);
+}
+
+ObjectDispatchOrderTypeEnum FromDispatchMessage(int value)
+{
+    return MapEnum(value, DispatchMessage::ObjectDispatchOrderType_MAX, ObjectDispatchOrderType_BottomUp);
+}
+
+}  // namespace
+
+protoMixedObjectDispatchOrderSettings SettingsMessageConverter::ToMessage(
+    const MixedObjectDispatchOrderSettings& settings)
+{
+    protoMixedObjectDispatchOrderSettings message;
+    MixedObjectDispatchOrderSettings& readable = Readable(settings);
+    message.set_fileleveldispatchordertype(ToDispatchMessage(readable.FileLevelDispatchOrderType()));
+    message.set_componentleveldispatchordertype(ToDispatchMessage(readable.ComponentLevelDispatchOrderType()));
+    message.set_instanceleveledispatchordertype(ToDispatchMessage(readable.InstanceLeveleDispatchOrderType()));
+    message.set_geometriccontainerleveldispatchordertype(
+        ToDispatchMessage(readable.GeometricContainerLevelDispatchOrderType()));
+    return message;
+}
+
+EditableMixedObjectDispatchOrderSettings SettingsMessageConverter::FromMessage(
+    const protoMixedObjectDispatchOrderSettings& message)
+{
+    EditableMixedObjectDispatchOrderSettings result;
+    result.SetFileLevelDispatchOrderType(FromDispatchMessage(message.fileleveldispatchordertype()));
+    result.SetComponentLevelDispatchOrderType(FromDispatchMessage(message.componentleveldispatchordertype()));
+    result.SetInstanceLeveleDispatchOrderType(FromDispatchMessage(message.instanceleveledispatchordertype()));
+    result.SetGeometricContainerLevelDispatchOrderType(
+        FromDispatchMessage(message.geometriccontainerleveldispatchordertype()));
+    return result;
+}
+
+protoPCurveApproximationSettings SettingsMessageConverter::ToMessage(const PCurveApproximationSettings& settings)
+{
+    protoPCurveApproximationSettings message;
+    ZEL_TO(bfitpcurvestosourcetolerance, FitPCurvesToSourceTolerance);
+    return message;
+}
+
+EditablePCurveApproximationSettings SettingsMessageConverter::FromMessage(
+    const protoPCurveApproximationSettings& message)
+{
+    EditablePCurveApproximationSettings result;
+    ZEL_FROM(bfitpcurvestosourcetolerance, SetFitPCurvesToSourceTolerance);
+    return result;
+}
+
+protoPhantomPartSettings SettingsMessageConverter::ToMessage(const PhantomPartSettings& settings)
+{
+    protoPhantomPartSettings message;
+    ZEL_TO(bexcludeworkfeatures, ExcludeWorkFeatures);
+    ZEL_TO(bexcludecurves, ExcludeCurves);
+    ZEL_TO(bexcludepoints, ExcludePoints);
+    ZEL_TO(bexcludepolygonmeshes, ExcludePolygonMeshes);
+    ZEL_TO(bexcludesketches, ExcludeSketches);
+    ZEL_TO(bexcludesolidbodies, ExcludeSolidBodies);
+    ZEL_TO(bexcludesheetbodies, ExcludeSheetBodies);
+    ZEL_TO(bexcludewirebodies, ExcludeWireBodies);
+    return message;
+}
+
+EditablePhantomPartSettings SettingsMessageConverter::FromMessage(const protoPhantomPartSettings& message)
+{
+    EditablePhantomPartSettings result;
+    ZEL_FROM(bexcludeworkfeatures, SetExcludeWorkFeatures);
+    ZEL_FROM(bexcludecurves, SetExcludeCurves);
+    ZEL_FROM(bexcludepoints, SetExcludePoints);
+    ZEL_FROM(bexcludepolygonmeshes, SetExcludePolygonMeshes);
+    ZEL_FROM(bexcludesketches, SetExcludeSketches);
+    ZEL_FROM(bexcludesolidbodies, SetExcludeSolidBodies);
+    ZEL_FROM(bexcludesheetbodies, SetExcludeSheetBodies);
+    ZEL_FROM(bexcludewirebodies, SetExcludeWireBodies);
+    return result;
+}
+
+protoStitchSettings SettingsMessageConverter::ToMessage(const StitchSettings& settings)
+{
+    protoStitchSettings message;
+    ZEL_TO(tolerance, Tolerance);
+    ZEL_TO(separatesurfacesbystyle, SeparateSurfacesByStyle);
+    ZEL_TO(separatesurfacesbylayer, SeparateSurfacesByLayer);
+    ZEL_TO(separatesurfacesbygroup, SeparateSurfacesByGroup);
+    ZEL_TO(separatesurfacesbygeometricset, SeparateSurfacesByGeometricSet);
+    ZEL_TO(bretainoriginalbrepsafterstitch, RetainOriginalBrepsAfterStitch);
+    return message;
+}
+
+EditableStitchSettings SettingsMessageConverter::FromMessage(const protoStitchSettings& message)
+{
+    EditableStitchSettings result;
+    ZEL_FROM(tolerance, SetTolerance);
+    ZEL_FROM(separatesurfacesbystyle, SetSeparateSurfacesByStyle);
+    ZEL_FROM(separatesurfacesbylayer, SetSeparateSurfacesByLayer);
+    ZEL_FROM(separatesurfacesbygroup, SetSeparateSurfacesByGroup);
+    ZEL_FROM(separatesurfacesbygeometricset, SetSeparateSurfacesByGeometricSet);
+    ZEL_FROM(bretainoriginalbrepsafterstitch, SetRetainOriginalBrepsAfterStitch);
+    return result;
+}
+
+protoUnitScaleSettings SettingsMessageConverter::ToMessage(const UnitScaleSettings& settings)
+{
+    protoUnitScaleSettings message;
+    UnitScaleSettings& readable = Readable(settings);
+    ZEL_TO(bwantunitscale, WantUnitScale);
+    message.set_eunitscaletype(ToUnitScaleTypeMessage(readable.UnitScaleType()));
+    message.set_econsttargetunit(ToUnitMessage(readable.ConstantTargetUnit()));
+    return message;
+}
+
+EditableUnitScaleSettings SettingsMessageConverter::FromMessage(const protoUnitScaleSettings& message)
+{
+    EditableUnitScaleSettings result;
+    ZEL_FROM(bwantunitscale, SetWantUnitScale);
+    result.SetUnitScaleType(FromUnitScaleTypeMessage(message.eunitscaletype()));
+    result.SetConstantTargetUnit(FromUnitMessage(message.econsttargetunit()));
+    return result;
+}
+
+#undef ZEL_TO
+#undef ZEL_FROM
+
+// ---- The hub ----------------------------------------------------------------
+
+namespace {
+
+// A step's sub-settings go into the message only while the step is wanted.
+template <class Settings, class Message>
+void WriteWanted(bool wanted, const Settings* settings, Message* (HubMessage::*mutableField)(), HubMessage& message)
+{
+    if (wanted && settings != nullptr) {
+        *(message.*mutableField)() = SettingsMessageConverter::ToMessage(*settings);
+    }
+}
+
+// The five sub-settings without a wanted flag go in whenever they exist.
+template <class Settings, class Message>
+void WriteHeld(const Settings* settings, Message* (HubMessage::*mutableField)(), HubMessage& message)
+{
+    WriteWanted(true, settings, mutableField, message);
+}
+
+// Applies a step: the flag through its setter (true makes sure an object
+// exists), then, while the step is wanted, the sub-message into that object.
+template <class Message, class Editable>
+void ApplyWanted(EditableModelingServiceSettings& hub, void (EditableModelingServiceSettings::*setWanted)(bool),
+                 bool wanted, bool hasMessage, const Message& message,
+                 Editable* (EditableModelingServiceSettings::*editable)())
+{
+    (hub.*setWanted)(wanted);
+    if (wanted && hasMessage) {
+        if (Editable* target = (hub.*editable)()) {
+            *target = SettingsMessageConverter::FromMessage(message);
+        }
+    }
+}
+
+}  // namespace
+
+protoModelingServiceSettings SettingsMessageConverter::ToMessage(const ModelingServiceSettings* settings)
+{
+    HubMessage message;
+    if (settings == nullptr) {
+        return message;
+    }
+    // Some hub queries are not const although they only read.
+    ModelingServiceSettings& hub = Readable(*settings);
+
+    KirmConversionSettings* conversion = nullptr;
+    const bool wantConversion = hub.WantKirmConversion(conversion);
+    message.set_bwantkirmconversion(wantConversion);
+    WriteWanted(wantConversion, conversion, &HubMessage::mutable_pconversionsettings, message);
+
+    KirmApproximationSettings* approximation = nullptr;
+    const bool wantApproximation = hub.WantKirmApproximation(approximation);
+    message.set_bwantkirmapproximation(wantApproximation);
+    WriteWanted(wantApproximation, approximation, &HubMessage::mutable_papproximationsettings, message);
+
+    KirmTessellationSettings* tessellation = nullptr;
+    const bool wantTessellation = hub.WantTessellation(tessellation);
+    message.set_bwanttessellation(wantTessellation);
+    WriteWanted(wantTessellation, tessellation, &HubMessage::mutable_ptessellationsettings, message);
+
+    WriteHeld(hub.GetFlattenSettings(), &HubMessage::mutable_pflattensettings, message);
+    WriteHeld(hub.GetUnitScaleSettings(), &HubMessage::mutable_punitscalesettings, message);
+
+    message.set_bwantmakesinglecomponentunderroot(hub.WantMakeSingleComponentUnderRoot());
+    const TriangulatePolygonMeshOptionEnum triangulate = hub.TriangulatePolygonMeshOption();
+    message.set_bwanttriangulatepolygonmesh(triangulate == TriangulatePolygonMeshOption_All);
+
+    ContainersMappingSettings* containers = nullptr;
+    const bool wantContainers = hub.WantContainersMapping(containers);
+    message.set_bwantmapcontainers(wantContainers);
+    WriteWanted(wantContainers, containers, &HubMessage::mutable_pcontainersmappingsettings, message);
+
+    StitchSettings* stitch = nullptr;
+    const bool wantStitch = hub.WantStitch(stitch);
+    message.set_bwantstitch(wantStitch);
+    WriteWanted(wantStitch, stitch, &HubMessage::mutable_pstitchsettings, message);
+
+    AdvancedHealingSettings* healing = nullptr;
+    const bool wantHealing = hub.WantAdvancedHealing(healing);
+    message.set_bwantadvancedhealing(wantHealing);
+    WriteWanted(wantHealing, healing, &HubMessage::mutable_padvancedhealingsettings, message);
+
+    FlushTransformSettings* flush = nullptr;
+    const bool wantFlush = hub.WantFlushTransform(flush);
+    message.set_bwantflushtransform(wantFlush);
+    WriteWanted(wantFlush, flush, &HubMessage::mutable_pflushtransformsettings, message);
+
+    GeometrySimplificationSettings* simplification = nullptr;
+    const bool wantSimplification = hub.WantGeometrySimplification(simplification);
+    message.set_bwantgeometrysimplification(wantSimplification);
+    WriteWanted(wantSimplification, simplification, &HubMessage::mutable_pgeometrysimplificationsettings, message);
+
+    SnapshotVersionEnum version = kSnapshotVersion_UnInitialized;
+    message.set_bwantincrementaltranslation(hub.WantIncrementalTranslation(version));
+    message.set_specifiedsnapshotversion(ToSnapshotMessage(version));
+
+    message.set_bwantrootfilenamechangeassociativeresolve(hub.WantRootFileNameChangeAssociativeResolve());
+
+    EditableMixedObjectDispatchOrderSettings* dispatch = nullptr;
+    const bool wantDispatch = hub.WantMixedObjectDispatchOrder(dispatch);
+    message.set_bwantmixedobjectdispatchorder(wantDispatch);
+    WriteWanted<MixedObjectDispatchOrderSettings>(wantDispatch, dispatch,
+                                                  &HubMessage::mutable_pmixedobjectdispatchordersettings, message);
+
+    EditablePhantomPartSettings* phantom = nullptr;
+    const bool wantPhantom = hub.WantMakePhantomPartForAssemblyGeometry(phantom);
+    message.set_bwantmakephantompart(wantPhantom);
+    WriteWanted<PhantomPartSettings>(wantPhantom, phantom, &HubMessage::mutable_pphantompartsettings, message);
+
+    message.set_bwantpreserveassemblyfeatureoverride(hub.WantPreserveAssemblyFeatureOverride());
+
+    version = kSnapshotVersion_UnInitialized;
+    message.set_bwantchangekey(hub.WantChangeKey(version));
+    message.set_wantedchangekeyversion(ToSnapshotMessage(version));
+
+    message.set_bpreservecurveparamforcurveconversion(hub.WantPreserveCurveParamForCurveConversion());
+
+    PCurveApproximationSettings* pCurves = nullptr;
+    const bool wantPCurves = hub.WantKirmPCurveApproximation(pCurves);
+    message.set_bwantkirmpcurveapproximation(wantPCurves);
+    WriteWanted(wantPCurves, pCurves, &HubMessage::mutable_ppcurveapproximationsettings, message);
+
+    ParasolidToParasolidWorkFlowTypeEnum workflow = ParasolidToParasolidWorkFlowType_None;
+    hub.ConsumeParasolidBrep(workflow);
+    message.set_pstopsworkflowtype(MapEnum(workflow, HubMessage::ParasolidToParasolidWorkFlowType_MAX,
+                                           HubMessage::ParasolidToParasolidWorkFlowType_None));
+
+    // Made on demand by the query, so always written.
+    WriteHeld(hub.BRepDataRetrievalSettings(), &HubMessage::mutable_pbrepdataretrievalsettings, message);
+
+    message.set_bcanhandlesubdivmesh(hub.CanHandleSubdivMesh());
+    message.set_specifiedtriangulatepolygonmeshoption(MapEnum(triangulate, HubMessage::TriangulatePolygonMeshOption_MAX,
+                                                              HubMessage::TriangulatePolygonMeshOption_All));
+    message.set_bwantgeometrysplitbymaterial(hub.WantGeometrySplitByMaterial());
+
+    PolygonMeshToBRepConversionSettings* meshToBRep = nullptr;
+    const bool wantMeshToBRep = hub.WantConvertPolygonMeshToBRep(meshToBRep);
+    message.set_bwantconvertpolygonmeshtobrep(wantMeshToBRep);
+    if (wantMeshToBRep && meshToBRep != nullptr) {
+        protoPolygonMeshToBRepConversionSettings& mesh = *message.mutable_ppolygonmeshtobrepconversionsettings();
+        uint64_t threshold = 0;
+        if (meshToBRep->PolygonCountConversionThreshold(threshold) != kIsValueSpecified_Yes) {
+            threshold = 0;
+        }
+        mesh.set_polygoncountconversionthreshold(NumericConverter::SizeToUInt32(threshold));
+        mesh.set_breptype(MapEnum(meshToBRep->BrepType(),
+                                  protoPolygonMeshToBRepConversionSettings::MeshToBrepOptionEnum_MAX,
+                                  protoPolygonMeshToBRepConversionSettings::kToBrep));
+    }
+
+    FixLargeCoordinatesSettings* largeCoordinates = nullptr;
+    const bool wantLargeCoordinates = hub.WantFixLargeCoordinates(largeCoordinates);
+    message.set_bwantfixlargecoordinates(wantLargeCoordinates);
+    WriteWanted(wantLargeCoordinates, largeCoordinates, &HubMessage::mutable_pfixlargecoordinatessettings, message);
+
+    message.set_bwantoverridestylewithmaterialstyle(hub.WantOverrideStyleWithMaterialStyle());
+
+    BooleanTreeEvaluationSettings* booleanTree = nullptr;
+    const bool wantBooleanTree = hub.WantBooleanTreeEvaluation(booleanTree);
+    message.set_bwantbooleantreeevaluation(wantBooleanTree);
+    WriteWanted(wantBooleanTree, booleanTree, &HubMessage::mutable_pbooleantreeevaluationsettings, message);
+
+    WriteHeld(hub.FacetedBrepServiceSettings(), &HubMessage::mutable_pfacetedbrepservicesettings, message);
+    WriteHeld(hub.FacetedBrepConvertSettings(), &HubMessage::mutable_pfacetedbrepconvertsettings, message);
+
+    message.set_bwantremoveinstancesharing(hub.WantRemoveInstanceSharing());
+    return message;
+}
+
+std::unique_ptr<EditableModelingServiceSettings> SettingsMessageConverter::FromMessage(const HubMessage& message)
+{
+    using Hub = EditableModelingServiceSettings;
+    auto result = std::make_unique<Hub>();
+    Hub& hub = *result;
+
+    ApplyWanted(hub, &Hub::SetWantKirmConversion, message.bwantkirmconversion(), message.has_pconversionsettings(),
+                message.pconversionsettings(), &Hub::ConversionSettings);
+    ApplyWanted(hub, &Hub::SetWantGeometrySimplification, message.bwantgeometrysimplification(),
+                message.has_pgeometrysimplificationsettings(), message.pgeometrysimplificationsettings(),
+                &Hub::GeometrySimplificationSettings);
+    ApplyWanted(hub, &Hub::SetWantKirmApproximation, message.bwantkirmapproximation(),
+                message.has_papproximationsettings(), message.papproximationsettings(), &Hub::ApproximationSettings);
+    ApplyWanted(hub, &Hub::SetWantContainersMapping, message.bwantmapcontainers(),
+                message.has_pcontainersmappingsettings(), message.pcontainersmappingsettings(),
+                &Hub::ContainersMappingSettings);
+    ApplyWanted(hub, &Hub::SetWantAdvancedHealing, message.bwantadvancedhealing(),
+                message.has_padvancedhealingsettings(), message.padvancedhealingsettings(),
+                &Hub::AdvancedHealingSettings);
+    ApplyWanted(hub, &Hub::SetWantStitch, message.bwantstitch(), message.has_pstitchsettings(),
+                message.pstitchsettings(), &Hub::StitchSettings);
+    ApplyWanted(hub, &Hub::SetWantFlushTransform, message.bwantflushtransform(), message.has_pflushtransformsettings(),
+                message.pflushtransformsettings(), &Hub::FlushTransformSettings);
+    ApplyWanted(hub, &Hub::SetWantKirmTessellation, message.bwanttessellation(), message.has_ptessellationsettings(),
+                message.ptessellationsettings(), &Hub::TessellationSettings);
+
+    if (message.has_pbrepdataretrievalsettings()) {
+        *hub.EditableBRepDataRetrievalSettings() = FromMessage(message.pbrepdataretrievalsettings());
+    }
+    if (message.has_pflattensettings()) {
+        const EditableFlattenSettings flatten = FromMessage(message.pflattensettings());
+        hub.SetFlattenSettings(&flatten);
+    }
+
+    ApplyWanted(hub, &Hub::SetMakePhantomPartForAssemblyGeometry, message.bwantmakephantompart(),
+                message.has_pphantompartsettings(), message.pphantompartsettings(), &Hub::PhantomPartSettings);
+    ApplyWanted(hub, &Hub::SetWantKirmPCurveApproximation, message.bwantkirmpcurveapproximation(),
+                message.has_ppcurveapproximationsettings(), message.ppcurveapproximationsettings(),
+                &Hub::PCurveApproximationSettings);
+
+    if (message.has_punitscalesettings()) {
+        const EditableUnitScaleSettings unitScale = FromMessage(message.punitscalesettings());
+        hub.SetUnitScaleSettings(&unitScale);
+    }
+
+    ApplyWanted(hub, &Hub::SetWantMixedObjectDispatchOrder, message.bwantmixedobjectdispatchorder(),
+                message.has_pmixedobjectdispatchordersettings(), message.pmixedobjectdispatchordersettings(),
+                &Hub::MixedObjectDispatchOrderSettings);
+
+    hub.SetMakeSingleComponentUnderRoot(message.bwantmakesinglecomponentunderroot());
+    // The option alone decides; the message's triangulation switch is not read.
+    hub.SetTriangulatePolygonMeshOption(MapEnum(message.specifiedtriangulatepolygonmeshoption(),
+                                                HubMessage::TriangulatePolygonMeshOption_MAX,
+                                                TriangulatePolygonMeshOption_All));
+    hub.SetWantGeometrySplitByMaterial(message.bwantgeometrysplitbymaterial());
+    hub.SetCanHandleSubdivMesh(message.bcanhandlesubdivmesh());
+
+    // Journals of older versions name older snapshot versions; incremental
+    // translation starts from version 5 at the least.
+    SnapshotVersionEnum incremental = FromSnapshotMessage(message.specifiedsnapshotversion());
+    if (incremental < kSnapshotVersion_5) {
+        incremental = kSnapshotVersion_5;
+    }
+    hub.SetWantIncrementalTranslation(message.bwantincrementaltranslation(), incremental);
+
+    hub.SetWantRootFileNameChangeAssociativeResolve(message.bwantrootfilenamechangeassociativeresolve());
+    hub.SetWantPreserveAssemblyFeatureOverride(message.bwantpreserveassemblyfeatureoverride());
+    hub.SetWantChangeKey(message.bwantchangekey(), FromSnapshotMessage(message.wantedchangekeyversion()));
+    hub.SetWantPreserveCurveParamForCurveConversion(message.bpreservecurveparamforcurveconversion());
+    hub.SetConsumeParasolidBrep(MapEnum(message.pstopsworkflowtype(), HubMessage::ParasolidToParasolidWorkFlowType_MAX,
+                                        ParasolidToParasolidWorkFlowType_None));
+
+    hub.SetWantConvertPolygonMeshToBRep(message.bwantconvertpolygonmeshtobrep());
+    if (message.bwantconvertpolygonmeshtobrep() && message.has_ppolygonmeshtobrepconversionsettings()) {
+        if (EditablePolygonMeshToBRepConversionSettings* target = hub.EditablePolygonMeshToBRepConversionSettings()) {
+            const protoPolygonMeshToBRepConversionSettings& mesh = message.ppolygonmeshtobrepconversionsettings();
+            EditablePolygonMeshToBRepConversionSettings converted;
+            converted.SetPolygonCountConversionThreshold(mesh.polygoncountconversionthreshold());
+            converted.SetBrepType(MapEnum(mesh.breptype(),
+                                          protoPolygonMeshToBRepConversionSettings::MeshToBrepOptionEnum_MAX,
+                                          PolygonMeshToBRepConversionSettings::kToBrep));
+            *target = std::move(converted);
+        }
+    }
+
+    hub.SetWantFixLargeCoordinates(message.bwantfixlargecoordinates());
+    if (message.bwantfixlargecoordinates() && message.has_pfixlargecoordinatessettings()) {
+        if (EditableFixLargeCoordinatesSettings* target = hub.EditableFixLargeCoordinatesSettings()) {
+            *target = FromMessage(message.pfixlargecoordinatessettings());
+        }
+    }
+
+    hub.SetWantOverrideStyleWithMaterialStyle(message.bwantoverridestylewithmaterialstyle());
+
+    // Journals written before the switch existed do not carry it: they meant
+    // the default, which wants the evaluation.
+    const bool wantBooleanTree = message.has_bwantbooleantreeevaluation() ? message.bwantbooleantreeevaluation() : true;
+    ApplyWanted(hub, &Hub::SetWantBooleanTreeEvaluation, wantBooleanTree, message.has_pbooleantreeevaluationsettings(),
+                message.pbooleantreeevaluationsettings(), &Hub::EditableBooleanTreeEvaluationSettings);
+
+    if (message.has_pfacetedbrepservicesettings()) {
+        const EditableFacetedBrepServiceSettings service = FromMessage(message.pfacetedbrepservicesettings());
+        hub.SetFacetedBrepServiceSettings(&service);
+    }
+    if (message.has_pfacetedbrepconvertsettings()) {
+        const EditableFacetedBrepConvertSettings convert = FromMessage(message.pfacetedbrepconvertsettings());
+        hub.SetFacetedBrepConvertSettings(&convert);
+    }
+
+    hub.SetWantRemoveInstanceSharing(message.bwantremoveinstancesharing());
+    return result;
+}
+
+}  // namespace Zel
