@@ -501,14 +501,19 @@ private:
 
 // Cameras, views and annotations.
 
-class CameraDouble : public ObjectDouble<ICamera> {
+// The neutral camera: from the origin along -z, +y up. Cameras of derived
+// kinds (the section camera) start from the same answers.
+template <class Kind>
+class CameraDoubleOf : public ObjectDouble<Kind> {
 public:
-    using ObjectDouble::ObjectDouble;
+    using ObjectDouble<Kind>::ObjectDouble;
     int32_t CameraType() const override { return 0; }
     Position EyePosition() const override { return Position(); }
     UnitVector ViewDirection() const override { return UnitVector(0.0, 0.0, -1.0); }
     UnitVector UpDirection() const override { return UnitVector(0.0, 1.0, 0.0); }
 };
+
+using CameraDouble = CameraDoubleOf<ICamera>;
 
 class ViewDouble : public ObjectDouble<IView> {
 public:

@@ -11,13 +11,9 @@
 
 namespace Zel::test {
 
-class SectionCameraDouble : public ObjectDouble<ISectionCamera> {
+class SectionCameraDouble : public CameraDoubleOf<ISectionCamera> {
 public:
-    using ObjectDouble::ObjectDouble;
-    int32_t CameraType() const override { return 0; }
-    Position EyePosition() const override { return Position(); }
-    UnitVector ViewDirection() const override { return UnitVector(0.0, 0.0, -1.0); }
-    UnitVector UpDirection() const override { return UnitVector(0.0, 1.0, 0.0); }
+    using CameraDoubleOf::CameraDoubleOf;
     uint64_t SectionPlaneCount() const override { return 0; }
     IsValueSpecifiedEnum SectionPlaneAt(uint64_t, Plane&) const override { return kIsValueSpecified_No; }
 };
