@@ -3,7 +3,13 @@
 #include "zel/platform/ModulePath.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include <cstdlib>
 #include <memory>
@@ -78,6 +84,47 @@ void* LoadModuleFile(const std::string& path)
         return nullptr;
     }
     return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+void* LoadModuleImage(std::string_view image, const std::string& name)
+{
+    const int memory = ::memfd_create(name.c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (memory < 0) {
+        return nullptr;
+    }
+    size_t done = 0;
+    while (done < image.size()) {
+        const ssize_t written = ::write(memory, image.data() + done, image.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            ::close(memory);
+            return nullptr;
+        }
+        done += static_cast<size_t>(written);
+    }
+    void* module = nullptr;
+    if (::fcntl(memory, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0) {
+        char path[32];
+        std::snprintf(path, sizeof path, "/proc/self/fd/%d", memory);
+        module = ::dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    }
+    // The loader keeps its own mappings of the file.
+    ::close(memory);
+    return module;
+}
+
+void* ModuleSymbol(void* module, const char* name)
+{
+    return module != nullptr && name != nullptr ? ::dlsym(module, name) : nullptr;
+}
+
+void ReleaseModule(void* module)
+{
+    if (module != nullptr) {
+        ::dlclose(module);
+    }
 }
 
 }  // namespace Zel::platform

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "zel/core/Export.h"
 
@@ -26,5 +27,17 @@ ZEL_API bool ModuleFileOfHandle(void* handle, std::string& path);
 // Opens the shared object at the path with every symbol bound now and kept
 // local to it; null on failure.
 ZEL_API void* LoadModuleFile(const std::string& path);
+
+// Opens a shared object from its bytes, as LoadModuleFile binds it: the
+// bytes go to a sealed memory file that is opened through /proc/self/fd, so
+// what is loaded is exactly what the caller checked, whatever happens to the
+// file they came from. `name` only labels the memory file. Null on failure.
+ZEL_API void* LoadModuleImage(std::string_view image, const std::string& name);
+
+// The address of the exported symbol, or null.
+ZEL_API void* ModuleSymbol(void* module, const char* name);
+
+// Releases a module opened by LoadModuleFile or LoadModuleImage.
+ZEL_API void ReleaseModule(void* module);
 
 }  // namespace Zel::platform
