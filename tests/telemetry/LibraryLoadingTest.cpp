@@ -156,12 +156,13 @@ TEST(LibraryLoadingTest, NewerSignedSharedCopyIsPreferred)
         const char* sharedVariant;
         bool publisherSigns;
         const char* loaded;
+        size_t initialized;   // two when the shared copy went first and failed
     };
     const Case cases[] = {
-        {"newer and signed", "core-5", true, "core-5"},
-        {"newer, another signer", "core-5", false, "core-4"},
-        {"same version", "core-4", true, "core-4"},
-        {"newer (6.0) but without ProcessMessage", "core-noprocess", true, "core-4"},
+        {"newer and signed", "core-5", true, "core-5", 1},
+        {"newer, another signer", "core-5", false, "core-4", 1},
+        {"same version", "core-4", true, "core-4", 1},
+        {"newer (6.0) but without ProcessMessage", "core-noprocess", true, "core-4", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,10 +175,7 @@ TEST(LibraryLoadingTest, NewerSignedSharedCopyIsPreferred)
             EXPECT_TRUE(sender.Load(Utf8ToWide(world.ExecutableFolder())));
             EXPECT_EQ(SendProbe(&sender), 0);
             EXPECT_EQ(LoadedVariant(world), c.loaded);
-            // The shared copy is initialized only when it went first.
-            const auto initialized = world.Entries("InitializeEx");
-            ASSERT_FALSE(initialized.empty());
-            EXPECT_EQ(initialized.front().tag == c.sharedVariant, c.publisherSigns && c.sharedVariant != std::string("core-4"));
+            EXPECT_EQ(world.Entries("InitializeEx").size(), c.initialized);
         });
     }
 }
