@@ -28,16 +28,24 @@ ZEL_API bool ModuleFileOfHandle(void* handle, std::string& path);
 // local to it; null on failure.
 ZEL_API void* LoadModuleFile(const std::string& path);
 
-// Opens a shared object from its bytes, as LoadModuleFile binds it: the
-// bytes go to a sealed memory file that is opened through /proc/self/fd, so
-// what is loaded is exactly what the caller checked, whatever happens to the
-// file they came from. `name` only labels the memory file. Null on failure.
-ZEL_API void* LoadModuleImage(std::string_view image, const std::string& name);
+// A shared object opened from its bytes: the bytes go to a sealed memory
+// file that is opened through /proc/self/fd, so what is loaded is exactly
+// what the caller checked, whatever happens to the file they came from. The
+// memory file stays open while the object is loaded: the loader knows an
+// object by the name it was opened under, which must name that object alone.
+struct ModuleImage {
+    void* handle = nullptr;
+    int descriptor = -1;
+};
+
+// Opens the bytes as LoadModuleFile binds a file; `name` only labels the
+// memory file. False, with `module` empty, on failure.
+ZEL_API bool LoadModuleImage(std::string_view image, const std::string& name, ModuleImage& module);
+
+// Releases the object and, once the loader has let it go, its memory file.
+ZEL_API void ReleaseModuleImage(ModuleImage& module);
 
 // The address of the exported symbol, or null.
 ZEL_API void* ModuleSymbol(void* module, const char* name);
-
-// Releases a module opened by LoadModuleFile or LoadModuleImage.
-ZEL_API void ReleaseModule(void* module);
 
 }  // namespace Zel::platform

@@ -316,11 +316,13 @@ LibraryMessageSender::Attempt LibraryMessageSender::LoadFile(const std::u16strin
         return Attempt::kNextFolder;
     }
     CallCheckedHook(path);
-    void* module = Zel::platform::LoadModuleImage(image, WideToUtf8(FileNameOf(path)));
+    Zel::platform::ModuleImage loaded;
+    const bool opened = Zel::platform::LoadModuleImage(image, WideToUtf8(FileNameOf(path)), loaded);
     image = std::string();
-    if (module == nullptr) {
+    if (!opened) {
         return Attempt::kNextFolder;
     }
+    void* module = loaded.handle;
     // Resolved into locals: a send on another thread sees the entries only
     // once initialization has kept the library.
     const auto initialize = Resolve<InitializeFunction>(module, m_initializeName);
@@ -339,7 +341,7 @@ LibraryMessageSender::Attempt LibraryMessageSender::LoadFile(const std::u16strin
         if (finalize != nullptr) {
             finalize();
         }
-        Zel::platform::ReleaseModule(module);
+        Zel::platform::ReleaseModuleImage(loaded);
         if (processMessage != nullptr) {
             m_loadedFolder.clear();
             return Attempt::kStop;
@@ -347,6 +349,7 @@ LibraryMessageSender::Attempt LibraryMessageSender::LoadFile(const std::u16strin
         return Attempt::kNextFolder;
     }
     m_module = module;
+    m_image = loaded;
     m_loaded = true;
     m_initialize = initialize;
     m_initializeEx = initializeEx;
@@ -366,8 +369,9 @@ void LibraryMessageSender::Unload()
         if (m_finalize != nullptr) {
             m_finalize();
         }
-        Zel::platform::ReleaseModule(m_module);
+        Zel::platform::ReleaseModuleImage(m_image);
     }
+    m_image = Zel::platform::ModuleImage();
     m_initialize = nullptr;
     m_initializeEx = nullptr;
     m_finalize = nullptr;

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "zel/core/Export.h"
+#include "zel/platform/LoadedModules.h"
 #include "zel/telemetry/client/AnalyticsLibraries.h"
 #include "zel/telemetry/client/JsonDocument.h"
 #include "zel/telemetry/client/LibraryLocation.h"
@@ -129,6 +130,7 @@ private:
     std::u16string m_dataFolder;
     void* m_module = nullptr;
     bool m_loaded = false;   // the module is ours to finalize and release
+    Zel::platform::ModuleImage m_image;   // what we loaded
     InitializeFunction m_initialize = nullptr;
     InitializeExFunction m_initializeEx = nullptr;
     FinalizeFunction m_finalize = nullptr;
