@@ -5,6 +5,7 @@
  * read again on every call, one rule a line; the first rule that fits wins:
  *
  *   <who> init <status>               what Initialize/InitializeEx answer
+ *   <who> initdelay <milliseconds>    how long initialization takes
  *   <who> reply <command> <text>      the reply text of a command ("*": any)
  *   <who> noreply <command>           a null reply
  *
@@ -121,6 +122,11 @@ static uint32_t InitStatus(void)
 {
     char* rest = NULL;
     uint32_t status = 0;
+    if (FindRule("initdelay", NULL, &rest, NULL)) {
+        usleep((useconds_t)strtoul(rest, NULL, 10) * 1000u);
+    }
+    free(rest);
+    rest = NULL;
     if (FindRule("init", NULL, &rest, NULL)) {
         status = (uint32_t)strtoul(rest, NULL, 10);
     }
