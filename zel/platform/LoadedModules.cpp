@@ -17,23 +17,6 @@
 namespace Zel::platform {
 namespace {
 
-bool Resolve(const char* name, std::string& path)
-{
-    if (name == nullptr || *name == '\0') {
-        return false;
-    }
-    if (*name == '/') {
-        path = name;
-        return true;
-    }
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(name, nullptr), &std::free);
-    if (!resolved) {
-        return false;
-    }
-    path = resolved.get();
-    return true;
-}
-
 // The load address of the executable: the loader lists it first.
 const void* ExecutableBase()
 {
@@ -66,7 +49,7 @@ bool ModuleFileOfAddress(const void* address, std::string& path)
     if (info.dli_fbase == ExecutableBase()) {
         return ExecutablePath(path);
     }
-    return Resolve(info.dli_fname, path);
+    return MakeAbsolute(info.dli_fname, path);
 }
 
 bool ModuleFileOfHandle(void* handle, std::string& path)
@@ -75,7 +58,7 @@ bool ModuleFileOfHandle(void* handle, std::string& path)
     if (handle == nullptr || ::dlinfo(handle, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) {
         return false;
     }
-    return Resolve(map->l_name, path);
+    return MakeAbsolute(map->l_name, path);
 }
 
 void* LoadModuleFile(const std::string& path)

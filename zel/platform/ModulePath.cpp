@@ -34,24 +34,6 @@ bool ReadProcSelfExe(std::string& path) {
     return false;
 }
 
-// The loader reports a library found through a relative search path as a
-// relative name; the caller wants an absolute folder.
-bool MakeAbsolute(const char* name, std::string& path) {
-    if (name == nullptr || *name == '\0') {
-        return false;
-    }
-    if (*name == '/') {
-        path = name;
-        return true;
-    }
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(name, nullptr), &std::free);
-    if (!resolved) {
-        return false;
-    }
-    path = resolved.get();
-    return true;
-}
-
 std::string_view BaseName(std::string_view path) {
     const size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -80,6 +62,23 @@ int VisitModule(struct dl_phdr_info* info, size_t, void* data) {
 }
 
 }  // namespace
+
+bool MakeAbsolute(const char* name, std::string& path)
+{
+    if (name == nullptr || *name == '\0') {
+        return false;
+    }
+    if (*name == '/') {
+        path = name;
+        return true;
+    }
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(name, nullptr), &std::free);
+    if (!resolved) {
+        return false;
+    }
+    path = resolved.get();
+    return true;
+}
 
 bool IsModuleFileName(std::string_view candidate, std::string_view fileName) {
     if (fileName.empty() || candidate.substr(0, fileName.size()) != fileName) {

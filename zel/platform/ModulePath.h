@@ -33,6 +33,11 @@ ZEL_API bool LoadedModulePath(std::string_view fileName, std::string& path);
 // `fileName` followed by '.' and a version made of digits and points.
 ZEL_API bool IsModuleFileName(std::string_view candidate, std::string_view fileName);
 
+// A name as the loader reports it, made absolute: a library found through a
+// relative search path is reported by a relative name. Inside the library
+// only.
+bool MakeAbsolute(const char* name, std::string& path);
+
 // Test seam for the failure path of ExecutablePath: the reader fills the
 // executable's path and answers whether it could. Null restores the reader
 // of /proc/self/exe. Meant for tests only.
