@@ -100,8 +100,12 @@ TEST(CommandsTest, StringCommands)
         EXPECT_TRUE(world.Log().empty());
         EXPECT_EQ(HeartBeat(JsonText("s"), 1), 0);
         EXPECT_EQ(Text(LastPayload(world), "_type"), "user");
-        EXPECT_EQ(HeartBeat(JsonText(), 0), 0);   // the empty holder ends the pairs
-        EXPECT_EQ(LastPayload(world).MemberNames(), (std::vector<std::string>{"_sdk_api_version", "session_id"}));
+        EXPECT_EQ(HeartBeat(JsonText(), 0), 0);   // an empty holder keeps the members after it
+        const JsonDocument machine = LastPayload(world);
+        EXPECT_EQ(Text(machine, "session_id"), "");
+        EXPECT_EQ(Text(machine, "_type"), "machine");
+        EXPECT_EQ(OnCrash(JsonText(), 1, 2, 3, JsonText("guid")), 0);
+        EXPECT_EQ(Text(LastPayload(world), "_userGUID"), "guid");
 
         EXPECT_EQ(OnCrash(JsonText("s"), 0, -5, 12, JsonText()), 0);
         const JsonDocument crash = LastPayload(world);

@@ -93,6 +93,10 @@ TEST(LibraryLoadingTest, UntrustedCopiesAreNeverLoaded)
              client_test::SignFile(path, MakeIdentity("Halvorne", nullptr, false));
          }},
         {"writable by others", [](AnalyticsWorld&, const std::string& path) { ::chmod(path.c_str(), 0777); }},
+        {"in a folder writable by others",
+         [](AnalyticsWorld&, const std::string& path) {
+             ::chmod(path.substr(0, path.find_last_of('/')).c_str(), 0777);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,11 +11,11 @@
 namespace Halvorne::WyxDesktopSDK {
 namespace {
 
-// The pair-list form of a text: null for an empty holder, which ends the
-// list.
+// The pair-list form of a text. An empty holder is sent as the empty text
+// and must not end the list: the members after it still go.
 const char* Pair(const JsonText& text)
 {
-    return text.HasText() ? text.Utf8().c_str() : nullptr;
+    return text.Utf8().c_str();
 }
 
 JsonDocument String(const JsonText& text)
@@ -136,7 +136,7 @@ int32_t OnCrash(const JsonText& sessionId, uint32_t crashCount, int64_t uptime, 
     const std::string calendar = std::to_string(calendarUptime);
     return SendCoreStrings("OnCrash", {"session_id", Pair(sessionId), "_crashCount", count.c_str(), "_uptime",
                                        up.c_str(), "_calUptime", calendar.c_str(), "_userGUID",
-                                       userGuid.Utf8().c_str()});
+                                       Pair(userGuid)});
 }
 
 int32_t FlushEvent(JsonDocument* document)

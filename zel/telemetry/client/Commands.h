@@ -10,7 +10,8 @@
 //       UnInitialize(session);
 //   }
 //
-// A session id holder may be empty; it is then sent as the empty text. A
+// A session id (or other text) holder may be empty; it is then sent as the
+// empty text, and the members after it are sent all the same. A
 // caller's document is changed only where a command says so, and must not
 // be used by another thread during the call. Commands keep no state, take
 // no lock of their own and may be called from several threads at once.
