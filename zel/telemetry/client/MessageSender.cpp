@@ -1,7 +1,6 @@
 #include "zel/telemetry/client/MessageSender.h"
 
 #include <cerrno>
-#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <memory>
