@@ -20,6 +20,8 @@
 #include <string>
 
 #include "zel/telemetry/client/ClientFiles.h"
+#include "zel/platform/KnownFolders.h"
+#include "zel/platform/ModulePath.h"
 #include "zel/telemetry/client/ClientPaths.h"
 
 namespace client_test {
@@ -83,6 +85,54 @@ inline mode_t ModeOf(const std::string& path)
 {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+inline void MakeFolder(const std::string& path)
+{
+    ASSERT_TRUE(Halvorne::WyxDesktopSDK::EnsureFolder(Utf8ToWide(path))) << path;
+    ::chmod(path.c_str(), 0755);
+}
+
+// The known folders and the executable of the process, all below one root:
+// root/local, root/roaming, root/programdata, root/common and
+// root/Products/App/bin/host. For a child process of the test.
+inline std::string& TestRoot()
+{
+    static std::string root;
+    return root;
+}
+
+inline bool TestFolders(Zel::platform::KnownFolder folder, std::string& path)
+{
+    using Zel::platform::KnownFolder;
+    switch (folder) {
+    case KnownFolder::kLocalAppData:
+        path = TestRoot() + "/local";
+        return true;
+    case KnownFolder::kRoamingAppData:
+        path = TestRoot() + "/roaming";
+        return true;
+    case KnownFolder::kProgramData:
+        path = TestRoot() + "/programdata";
+        return true;
+    case KnownFolder::kProgramFilesCommon:
+        path = TestRoot() + "/common";
+        return true;
+    }
+    return false;
+}
+
+inline bool TestExecutable(std::string& path)
+{
+    path = TestRoot() + "/Products/App/bin/host";
+    return true;
+}
+
+inline void UseTestFolders(const std::string& root)
+{
+    TestRoot() = root;
+    Zel::platform::SetKnownFolderResolver(&TestFolders);
+    Zel::platform::SetExecutablePathReader(&TestExecutable);
 }
 
 // Runs the body in a forked child and expects it to pass: what the body

@@ -27,45 +27,11 @@ extern "C" int ZelTestVersionedLibraryThree();
 namespace {
 
 using namespace Halvorne::WyxDesktopSDK;
+using client_test::MakeFolder;
 using client_test::ReadBytes;
 using client_test::TempFolder;
+using client_test::UseTestFolders;
 using client_test::WriteBytes;
-using Zel::platform::KnownFolder;
-
-// The known folders and the executable of the process, all below one root.
-std::string g_root;
-
-bool TestFolders(KnownFolder folder, std::string& path)
-{
-    switch (folder) {
-    case KnownFolder::kLocalAppData:
-        path = g_root + "/local";
-        return true;
-    case KnownFolder::kRoamingAppData:
-        path = g_root + "/roaming";
-        return true;
-    case KnownFolder::kProgramData:
-        path = g_root + "/programdata";
-        return true;
-    case KnownFolder::kProgramFilesCommon:
-        path = g_root + "/common";
-        return true;
-    }
-    return false;
-}
-
-bool TestExecutable(std::string& path)
-{
-    path = g_root + "/Products/App/bin/host";
-    return true;
-}
-
-void UseTestFolders(const std::string& root)
-{
-    g_root = root;
-    Zel::platform::SetKnownFolderResolver(&TestFolders);
-    Zel::platform::SetExecutablePathReader(&TestExecutable);
-}
 
 std::string VersionedLibrary(int major)
 {
@@ -75,12 +41,6 @@ std::string VersionedLibrary(int major)
     EXPECT_EQ(major == 2 ? ZelTestVersionedLibraryTwo() : ZelTestVersionedLibraryThree(), major);
     EXPECT_TRUE(Zel::platform::LoadedModulePath(name, path)) << name;
     return path;
-}
-
-void MakeFolder(const std::string& path)
-{
-    ASSERT_TRUE(EnsureFolder(Utf8ToWide(path))) << path;
-    ::chmod(path.c_str(), 0755);
 }
 
 // Installs a copy of a library of the given version (0: no version note)

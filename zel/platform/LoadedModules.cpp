@@ -3,7 +3,13 @@
 #include "zel/platform/ModulePath.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include <cstdlib>
 #include <memory>
@@ -61,6 +67,76 @@ void* LoadModuleFile(const std::string& path)
         return nullptr;
     }
     return ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+namespace {
+
+std::string DescriptorPath(int descriptor)
+{
+    char path[32];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", descriptor);
+    return path;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LoadModuleImage(std::string_view image, const std::string& name, ModuleImage& module)
+{
+    module = ModuleImage();
+    const int memory = ::memfd_create(name.c_str(), MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (memory < 0) {
+        return false;
+    }
+    void* handle = nullptr;
+    if (WriteAll(memory, image) &&
+        ::fcntl(memory, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0) {
+        handle = ::dlopen(DescriptorPath(memory).c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
+    if (handle == nullptr) {
+        ::close(memory);
+        return false;
+    }
+    module.handle = handle;
+    module.descriptor = memory;
+    return true;
+}
+
+void ReleaseModuleImage(ModuleImage& module)
+{
+    if (module.handle == nullptr) {
+        return;
+    }
+    ::dlclose(module.handle);
+    const std::string path = DescriptorPath(module.descriptor);
+    if (void* still = ::dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
+        // The loader keeps the object (another reference, or one it never
+        // unloads): its name must not come to stand for another one.
+        ::dlclose(still);
+    } else {
+        ::close(module.descriptor);
+    }
+    module = ModuleImage();
+}
+
+void* ModuleSymbol(void* module, const char* name)
+{
+    return module != nullptr && name != nullptr ? ::dlsym(module, name) : nullptr;
 }
 
 }  // namespace Zel::platform
