@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kInputMissing =
     "KirmGradientCurveUtil::FlattenCompositeCurve(): input curve data not available!";
-constexpr const char* kSizeError = "KirmGradientCurveUtil::FlattenCompositeCurve(): Composite curve segment size error!";
+constexpr const char* kSizeError =
+    "KirmGradientCurveUtil::FlattenCompositeCurve(): Composite curve segment size error!";
 constexpr const char* kRetrievalError =
     "KirmGradientCurveUtil::FlattenCompositeCurve(): Composite curve segment retrieval error!";
 

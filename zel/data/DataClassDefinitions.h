@@ -2,6 +2,7 @@
 // of the data interfaces; producers have no use for them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
@@ -166,6 +167,13 @@ namespace Zel::internal {
 //   values.Value("Thickness", *this, &ICenterLineProfileData::Thickness);
 //   values.List("InnerCurves", *this, &IClosedProfileData::NumberOfInnerCurves,
 //               &IClosedProfileData::InnerCurveAt);                     // count, then each, or "#"
+// A dimension of a kind whose key is a list of doubles, by name and getter.
+template <class Kind>
+struct Dimension {
+    const char* name;
+    DataReturnCodeEnum (Kind::*getter)(double&) const;
+};
+
 class GetterKey {
 public:
     GetterKey(UTF8String& key, SnapshotVersionEnum version) : m_key(key), m_version(version) {}
@@ -200,6 +208,14 @@ public:
         }
     }
 
+    template <class Kind, size_t N>
+    void Values(const Kind& data, const Dimension<Kind> (&dimensions)[N])
+    {
+        for (const Dimension<Kind>& dimension : dimensions) {
+            Value(dimension.name, data, dimension.getter);
+        }
+    }
+
     void Placeholder() { ChangeKeyUtil::Append(m_key, ChangeKeyUtil::s_placeholder); }
 
 private:
@@ -224,5 +240,24 @@ private:
     UTF8String& m_key;
     SnapshotVersionEnum m_version;
 };
+
+}  // namespace Zel::internal
+
+namespace Zel::internal {
+
+// The key of a kind that adds only doubles to its parent's key (the
+// parameterized profiles, the primitive solids): the parent's text, then
+// each dimension in order.
+template <class Parent, class Kind, size_t N>
+DataReturnCodeEnum DimensionsKey(const Kind& data, SnapshotVersionEnum version, UTF8String& key,
+                                 const Dimension<Kind> (&dimensions)[N])
+{
+    const KindKeyStart<Parent> parent(data, version, key, KeyNesting::kFlat);
+    if (!parent.Ready()) {
+        return parent.Code();
+    }
+    GetterKey(key, version).Values(data, dimensions);
+    return kDataReturnCode_Ok;
+}
 
 }  // namespace Zel::internal

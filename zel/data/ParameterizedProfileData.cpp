@@ -1,7 +1,5 @@
 #include "zel/data/ParameterizedProfileData.h"
 
-#include <span>
-
 #include "zel/data/ChangeKeyUtil.h"
 #include "zel/data/DataClassDefinitions.h"
 
@@ -9,11 +7,7 @@ namespace Zel {
 
 namespace {
 
-template <class Kind>
-struct Dimension {
-    const char* name;
-    DataReturnCodeEnum (Kind::*getter)(double&) const;
-};
+using internal::Dimension;
 
 // The key layout of each kind: the parent whose key comes first, then the
 // kind's own dimensions in key order.
@@ -57,61 +51,52 @@ ZEL_KEY_LAYOUT(IZShapeProfileData, IShapeProfileData, D(WebThickness), D(FlangeT
 #undef ZEL_DIMENSION
 #undef ZEL_KEY_LAYOUT
 
-// The parent's key, then each own dimension: its double text, or "#" where
-// the getter fails.
-template <class Kind>
-DataReturnCodeEnum DimensionsKey(const Kind& profile, SnapshotVersionEnum version, UTF8String& key)
-{
-    using Layout = KeyLayout<Kind>;
-    const internal::KindKeyStart<typename Layout::Parent> parent(profile, version, key,
-                                                                 internal::KeyNesting::kFlat);
-    if (!parent.Ready()) {
-        return parent.Code();
-    }
-    internal::GetterKey values(key, version);
-    for (const Dimension<Kind>& dimension : std::span(Layout::kOwn)) {
-        values.Value(dimension.name, profile, dimension.getter);
-    }
-    return kDataReturnCode_Ok;
-}
-
 }  // namespace
 
 // The constructor names the layout's parent as its direct base, so a layout
 // whose parent is not the kind's own does not compile.
-#define ZEL_DEFINE_PARAMETERIZED_KIND(Class)                                                \
-    ZEL_DEFINE_DERIVED_DATA_CLASS(Class, KeyLayout<Class>::Parent)                          \
-    ZEL_DEFINE_CONST_ACCEPT_VISITOR(Class, ProfileDataVisitor)                              \
-    DataReturnCodeEnum Class::CheckSum(SnapshotVersionEnum version, UTF8String& key) const \
-    {                                                                                       \
-        return DimensionsKey(*this, version, key);                                          \
+#define ZEL_DEFINE_LAID_OUT_KIND(Class)                                                        \
+    ZEL_DEFINE_DERIVED_DATA_CLASS(Class, KeyLayout<Class>::Parent)                             \
+    DataReturnCodeEnum Class::CheckSum(SnapshotVersionEnum version, UTF8String& key) const    \
+    {                                                                                          \
+        return internal::DimensionsKey<KeyLayout<Class>::Parent>(*this, version, key,          \
+                                                                 KeyLayout<Class>::kOwn);      \
     }
 
-ZEL_DEFINE_PARAMETERIZED_KIND(IRectangleProfileData)
-ZEL_DEFINE_PARAMETERIZED_KIND(IRectangleHollowProfileData)
-ZEL_DEFINE_PARAMETERIZED_KIND(IRoundedRectangleProfileData)
-ZEL_DEFINE_PARAMETERIZED_KIND(ICircleProfileData)
-ZEL_DEFINE_PARAMETERIZED_KIND(IEllipseProfileData)
-ZEL_DEFINE_PARAMETERIZED_KIND(ITrapeziumProfileData)
-ZEL_DEFINE_PARAMETERIZED_KIND(IAsymmetricIShapeProfileData)
-ZEL_DEFINE_PARAMETERIZED_KIND(ICShapeProfileData)
-ZEL_DEFINE_PARAMETERIZED_KIND(IIShapeProfileData)
-ZEL_DEFINE_PARAMETERIZED_KIND(ILShapeProfileData)
-ZEL_DEFINE_PARAMETERIZED_KIND(ITShapeProfileData)
-ZEL_DEFINE_PARAMETERIZED_KIND(IUShapeProfileData)
-ZEL_DEFINE_PARAMETERIZED_KIND(IZShapeProfileData)
+ZEL_DEFINE_LAID_OUT_KIND(IRectangleProfileData)
+ZEL_DEFINE_LAID_OUT_KIND(IRectangleHollowProfileData)
+ZEL_DEFINE_LAID_OUT_KIND(IRoundedRectangleProfileData)
+ZEL_DEFINE_LAID_OUT_KIND(ICircleProfileData)
+ZEL_DEFINE_LAID_OUT_KIND(IEllipseProfileData)
+ZEL_DEFINE_LAID_OUT_KIND(ITrapeziumProfileData)
+ZEL_DEFINE_LAID_OUT_KIND(IAsymmetricIShapeProfileData)
+ZEL_DEFINE_LAID_OUT_KIND(ICShapeProfileData)
+ZEL_DEFINE_LAID_OUT_KIND(IIShapeProfileData)
+ZEL_DEFINE_LAID_OUT_KIND(ILShapeProfileData)
+ZEL_DEFINE_LAID_OUT_KIND(ITShapeProfileData)
+ZEL_DEFINE_LAID_OUT_KIND(IUShapeProfileData)
+ZEL_DEFINE_LAID_OUT_KIND(IZShapeProfileData)
+ZEL_DEFINE_LAID_OUT_KIND(IShapeProfileData)
 
-#undef ZEL_DEFINE_PARAMETERIZED_KIND
+#undef ZEL_DEFINE_LAID_OUT_KIND
 
-// The hollow circle keeps the circle's key; the shape root dispatches to no
-// Visit of its own.
+// The hollow circle keeps the circle's key.
 ZEL_DEFINE_DERIVED_DATA_CLASS(ICircleHollowProfileData, ICircleProfileData)
-ZEL_DEFINE_CONST_ACCEPT_VISITOR(ICircleHollowProfileData, ProfileDataVisitor)
-ZEL_DEFINE_DERIVED_DATA_CLASS(IShapeProfileData, KeyLayout<IShapeProfileData>::Parent)
 
-DataReturnCodeEnum IShapeProfileData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
-{
-    return DimensionsKey(*this, version, key);
-}
+// Every kind but the shape root visits its own overload.
+ZEL_DEFINE_CONST_ACCEPT_VISITOR(IRectangleProfileData, ProfileDataVisitor)
+ZEL_DEFINE_CONST_ACCEPT_VISITOR(IRectangleHollowProfileData, ProfileDataVisitor)
+ZEL_DEFINE_CONST_ACCEPT_VISITOR(IRoundedRectangleProfileData, ProfileDataVisitor)
+ZEL_DEFINE_CONST_ACCEPT_VISITOR(ICircleProfileData, ProfileDataVisitor)
+ZEL_DEFINE_CONST_ACCEPT_VISITOR(IEllipseProfileData, ProfileDataVisitor)
+ZEL_DEFINE_CONST_ACCEPT_VISITOR(ITrapeziumProfileData, ProfileDataVisitor)
+ZEL_DEFINE_CONST_ACCEPT_VISITOR(IAsymmetricIShapeProfileData, ProfileDataVisitor)
+ZEL_DEFINE_CONST_ACCEPT_VISITOR(ICShapeProfileData, ProfileDataVisitor)
+ZEL_DEFINE_CONST_ACCEPT_VISITOR(IIShapeProfileData, ProfileDataVisitor)
+ZEL_DEFINE_CONST_ACCEPT_VISITOR(ILShapeProfileData, ProfileDataVisitor)
+ZEL_DEFINE_CONST_ACCEPT_VISITOR(ITShapeProfileData, ProfileDataVisitor)
+ZEL_DEFINE_CONST_ACCEPT_VISITOR(IUShapeProfileData, ProfileDataVisitor)
+ZEL_DEFINE_CONST_ACCEPT_VISITOR(IZShapeProfileData, ProfileDataVisitor)
+ZEL_DEFINE_CONST_ACCEPT_VISITOR(ICircleHollowProfileData, ProfileDataVisitor)
 
 }  // namespace Zel
