@@ -6,35 +6,61 @@ namespace Zel::internal {
 
 namespace {
 
-// The chain of the calling thread, innermost last. Keys are built on any
-// number of threads at once, each its own chain.
-std::vector<const void*>& Chain()
+using Chain = std::vector<const void*>;
+
+// The chains of the calling thread, innermost last. Keys are built on any
+// number of threads at once, each its own chains.
+Chain& KeyChain()
 {
-    thread_local std::vector<const void*> chain;
+    thread_local Chain chain;
     return chain;
+}
+
+Chain& ProfileTypeChain()
+{
+    thread_local Chain chain;
+    return chain;
+}
+
+// Pushes data unless it is in the chain already or the chain is full.
+bool Push(Chain& chain, const void* data)
+{
+    if (chain.size() >= kMaxChecksumNesting || std::find(chain.begin(), chain.end(), data) != chain.end()) {
+        return false;
+    }
+    chain.push_back(data);
+    return true;
 }
 
 }  // namespace
 
 ChecksumNesting::ChecksumNesting(const void* data, Entry entry)
 {
-    std::vector<const void*>& chain = Chain();
+    Chain& chain = KeyChain();
     if (entry == kOwnKey && !chain.empty() && chain.back() == data) {
         m_entered = true;
         return;
     }
-    if (chain.size() >= kMaxChecksumNesting || std::find(chain.begin(), chain.end(), data) != chain.end()) {
-        return;
-    }
-    chain.push_back(data);
-    m_entered = true;
-    m_pushed = true;
+    m_pushed = Push(chain, data);
+    m_entered = m_pushed;
 }
 
 ChecksumNesting::~ChecksumNesting()
 {
     if (m_pushed) {
-        Chain().pop_back();
+        KeyChain().pop_back();
+    }
+}
+
+ProfileTypeNesting::ProfileTypeNesting(const IProfileData* profile)
+    : m_entered(Push(ProfileTypeChain(), profile))
+{
+}
+
+ProfileTypeNesting::~ProfileTypeNesting()
+{
+    if (m_entered) {
+        ProfileTypeChain().pop_back();
     }
 }
 

@@ -74,5 +74,25 @@ private:
     bool m_pushed = false;
 };
 
+// The same guard for the profiles whose type is another profile's (a
+// composite's first component, a derived profile's parent): a chain that
+// leads back to a profile whose type is being asked further up, or that runs
+// deeper than kMaxChecksumNesting, ends there. Kept apart from the key chain,
+// so that a profile's type is the same whether or not a key is being
+// written.
+class ProfileTypeNesting {
+public:
+    explicit ProfileTypeNesting(const IProfileData* profile);
+    ~ProfileTypeNesting();
+
+    ProfileTypeNesting(const ProfileTypeNesting&) = delete;
+    ProfileTypeNesting& operator=(const ProfileTypeNesting&) = delete;
+
+    bool Entered() const { return m_entered; }
+
+private:
+    bool m_entered = false;
+};
+
 }  // namespace internal
 }  // namespace Zel

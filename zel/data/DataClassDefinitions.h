@@ -2,7 +2,10 @@
 // of the data interfaces; producers have no use for them.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <type_traits>
 
 #include "zel/core/AssertOption.h"
 #include "zel/core/SnapshotVersionEnum.h"
@@ -35,6 +38,14 @@ inline void PassAssertionPoint()
 
 }  // namespace Zel::internal
 
+// The same for a kind below another data interface (a profile or a
+// procedural body kind), which joins the tree through its parent.
+#define ZEL_DEFINE_DERIVED_DATA_CLASS(Class, Parent)      \
+    Class::Class(const IBaseData* owner) : Parent(owner) \
+    {                                                    \
+    }                                                    \
+    Class::~Class() = default;
+
 // The double dispatch of a data kind: nothing for a null visitor.
 #define ZEL_DEFINE_ACCEPT_VISITOR(Class, Visitor) \
     void Class::AcceptVisitor(Visitor* visitor)   \
@@ -42,6 +53,16 @@ inline void PassAssertionPoint()
         if (visitor != nullptr) {                 \
             visitor->Visit(this);                 \
         }                                         \
+    }
+
+// The same for the kinds whose AcceptVisitor is const (profiles, procedural
+// bodies).
+#define ZEL_DEFINE_CONST_ACCEPT_VISITOR(Class, Visitor) \
+    void Class::AcceptVisitor(Visitor* visitor) const   \
+    {                                                   \
+        if (visitor != nullptr) {                       \
+            visitor->Visit(this);                       \
+        }                                               \
     }
 
 namespace Zel::internal {
@@ -94,7 +115,8 @@ enum class KeyNesting {
 
 // The start of a kind's key: for a kind that nests data, the guard against
 // re-entering an object whose key is being written further up (which then
-// writes nothing), then the text of the kind's base (Root), called directly.
+// writes nothing), then the text of the kind's base (Root; the parent
+// interface for kinds below a kind), called directly.
 // The kind writes its own values only when Ready(), and otherwise answers
 // Code():
 //
@@ -107,10 +129,14 @@ class KindKeyStart {
 public:
     KindKeyStart(const Root& data, SnapshotVersionEnum version, UTF8String& key, KeyNesting nesting)
     {
-        if (nesting == KeyNesting::kNestsData) {
-            m_nesting.emplace(&data);
-            if (!m_nesting->Entered()) {
-                return;
+        // Only the family roots that ChangeKeyUtil::Append nests can be met
+        // again; a procedural body starts a key and is never nested.
+        if constexpr (std::is_constructible_v<ChecksumNesting, const Root*>) {
+            if (nesting == KeyNesting::kNestsData) {
+                m_nesting.emplace(&data);
+                if (!m_nesting->Entered()) {
+                    return;
+                }
             }
         }
         m_code = data.Root::CheckSum(version, key);
@@ -125,5 +151,113 @@ private:
     DataReturnCodeEnum m_code = kDataReturnCode_Ok;
     bool m_ready = false;
 };
+
+}  // namespace Zel::internal
+
+namespace Zel::internal {
+
+// The values of the profile and procedural-body keys, where the getter's
+// answer decides: a getter that does not answer kDataReturnCode_Ok writes
+// the placeholder "#" in place of its value, and so does a null data pointer
+// from a getter that answered Ok. Each value is read with a fresh preset (0,
+// null, the origin, the zero vector, the identity):
+//
+//   internal::GetterKey values(key, version);
+//   values.Value("Curve", *this, &ICenterLineProfileData::Curve);       // its key, or "#"
+//   values.Value("Thickness", *this, &ICenterLineProfileData::Thickness);
+//   values.List("InnerCurves", *this, &IClosedProfileData::NumberOfInnerCurves,
+//               &IClosedProfileData::InnerCurveAt);                     // count, then each, or "#"
+// A dimension of a kind whose key is a list of doubles, by name and getter.
+template <class Kind>
+struct Dimension {
+    const char* name;
+    DataReturnCodeEnum (Kind::*getter)(double&) const;
+};
+
+class GetterKey {
+public:
+    GetterKey(UTF8String& key, SnapshotVersionEnum version) : m_key(key), m_version(version) {}
+
+    template <class Owner, class T>
+    void Value(const char* label, const std::type_identity_t<Owner>& data,
+               DataReturnCodeEnum (Owner::*getter)(T&) const)
+    {
+        ChangeKeyUtil::dump_description(m_key, label);
+        T value{};
+        Write((data.*getter)(value), value);
+    }
+
+    // The count, then one value per index from 0; a failing count writes "#"
+    // and no entry. A list comes last in every kind's own values, so that
+    // nothing else of the kind is written after a failing count.
+    template <class Owner, class T>
+    void List(const char* label, const std::type_identity_t<Owner>& data,
+              DataReturnCodeEnum (Owner::*count)(uint64_t&) const,
+              DataReturnCodeEnum (Owner::*entry)(uint64_t, T&) const)
+    {
+        ChangeKeyUtil::dump_description(m_key, label);
+        uint64_t size = 0;
+        if ((data.*count)(size) != kDataReturnCode_Ok) {
+            Placeholder();
+            return;
+        }
+        ChangeKeyUtil::Append(m_key, size);
+        for (uint64_t i = 0; i < size; ++i) {
+            T value{};
+            Write((data.*entry)(i, value), value);
+        }
+    }
+
+    template <class Kind, size_t N>
+    void Values(const Kind& data, const Dimension<Kind> (&dimensions)[N])
+    {
+        for (const Dimension<Kind>& dimension : dimensions) {
+            Value(dimension.name, data, dimension.getter);
+        }
+    }
+
+    void Placeholder() { ChangeKeyUtil::Append(m_key, ChangeKeyUtil::s_placeholder); }
+
+private:
+    template <class T>
+    void Write(DataReturnCodeEnum code, const T& value)
+    {
+        if (code != kDataReturnCode_Ok) {
+            Placeholder();
+            return;
+        }
+        if constexpr (std::is_pointer_v<T>) {
+            if (value == nullptr) {
+                Placeholder();
+                return;
+            }
+            ChangeKeyUtil::Append(m_key, value, m_version);
+        } else {
+            ChangeKeyUtil::Append(m_key, value);
+        }
+    }
+
+    UTF8String& m_key;
+    SnapshotVersionEnum m_version;
+};
+
+}  // namespace Zel::internal
+
+namespace Zel::internal {
+
+// The key of a kind that adds only doubles to its parent's key (the
+// parameterized profiles, the primitive solids): the parent's text, then
+// each dimension in order.
+template <class Parent, class Kind, size_t N>
+DataReturnCodeEnum DimensionsKey(const Kind& data, SnapshotVersionEnum version, UTF8String& key,
+                                 const Dimension<Kind> (&dimensions)[N])
+{
+    const KindKeyStart<Parent> parent(data, version, key, KeyNesting::kFlat);
+    if (!parent.Ready()) {
+        return parent.Code();
+    }
+    GetterKey(key, version).Values(data, dimensions);
+    return kDataReturnCode_Ok;
+}
 
 }  // namespace Zel::internal
