@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "fuzz/DataGraphInput.h"
 #include "fuzz/FuzzCheck.h"
 #include "tests/support/CurveDataDoubles.h"
 #include "tests/support/SurfaceDataDoubles.h"
@@ -28,23 +29,7 @@ namespace {
 using namespace Zel;
 using fuzz::Check;
 
-class Input {
-public:
-    Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-
-    uint8_t Byte()
-    {
-        return m_pos < m_size ? m_data[m_pos++] : 0;
-    }
-    // Below n (n > 0).
-    size_t Below(size_t n) { return Byte() % n; }
-    DataReturnCodeEnum Code() { return Byte() % 5 == 0 ? kDataReturnCode_Failed : kDataReturnCode_Ok; }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_pos = 0;
-};
+using Input = fuzz::DataGraphInput;
 
 void CheckDoubleText(const uint8_t* data, size_t size)
 {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/RecordingEventManager.h"
 #include "zel/events/Event.h"
 #include "zel/events/EventManager.h"
 #include "zel/events/GeneralWarningEvent.h"
@@ -23,18 +24,7 @@ IdSet Path(std::initializer_list<const char*> ids)
     return path;
 }
 
-// Keeps a clone of every object-process event fired at it; any other kind
-// of event is a test failure.
-class RecordingEventManager : public EventManager {
-public:
-    void FireEvent(const WorkdataEvent*) const override { ADD_FAILURE() << "workdata event"; }
-    void FireEvent(const TranslationEndEvent*) const override { ADD_FAILURE() << "end event"; }
-    void FireEvent(const ObjectProcessEvent* event) const override { fired.emplace_back(event->Clone()); }
-    void FireEvent(const ExceptionEvent*) const override { ADD_FAILURE() << "exception event"; }
-    void FireEvent(const TranslationStartEvent*) const override { ADD_FAILURE() << "start event"; }
-
-    mutable std::vector<std::unique_ptr<Event>> fired;
-};
+using test::RecordingEventManager;
 
 TEST(ExternalIdUtilTest, TextOfOccurrencePaths)
 {
