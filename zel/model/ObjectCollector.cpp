@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -46,14 +47,20 @@ namespace Zel {
 
 namespace {
 
+// Ids are held as std::string, whose short texts sit inside the entry, and
+// looked up by the caller's UTF8String without a copy.
+std::string_view View(const UTF8String& id)
+{
+    return id.IsEmpty() ? std::string_view() : std::string_view(id.Value(), id.Length());
+}
+
 struct IdHash {
-    size_t operator()(const UTF8String& id) const
-    {
-        return id.IsEmpty() ? 0 : std::hash<std::string_view>{}(std::string_view(id.Value(), id.Length()));
-    }
+    using is_transparent = void;
+    size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+    size_t operator()(const std::string& id) const { return (*this)(std::string_view(id)); }
 };
 
-using Registry = std::unordered_map<UTF8String, IObject*, IdHash>;
+using Registry = std::unordered_map<std::string, IObject*, IdHash, std::equal_to<>>;
 
 }  // namespace
 
@@ -70,7 +77,7 @@ struct ObjectCollector::Record {
     // for the whole Dispose call.
     struct Pending {
         bool active = false;
-        const UTF8String* id = nullptr;
+        std::string_view id;
         Registry::iterator entry;
         uint64_t generation = 0;
     } pending;
@@ -91,7 +98,7 @@ struct ObjectCollector::Record {
             Erase(pending.entry);
             return;
         }
-        const auto entry = registry.find(*pending.id);
+        const auto entry = registry.find(pending.id);
         if (entry != registry.end()) {
             Erase(entry);
         }
@@ -150,11 +157,11 @@ void ObjectCollector::Visit(IBrep* object) { DisposeObject(object); }
 bool ObjectCollector::Dispose(const UTF8String& id)
 {
     Record& d = *m_d;
-    const auto entry = d.registry.find(id);
+    const auto entry = d.registry.find(View(id));
     if (entry == d.registry.end()) {
         return false;
     }
-    d.pending = Record::Pending{true, &id, entry, d.generation};
+    d.pending = Record::Pending{true, View(id), entry, d.generation};
     // An AcceptVisitor that never visits, or throws, must not leave a
     // disposal pending for a later, direct Visit.
     struct EndPending {
@@ -171,7 +178,7 @@ void ObjectCollector::AddObject(IObject* object)
         return;
     }
     Record& d = *m_d;
-    const auto [entry, inserted] = d.registry.try_emplace(object->Id(), object);
+    const auto [entry, inserted] = d.registry.try_emplace(std::string(View(object->Id())), object);
     if (inserted) {
         ++d.generation;
         // An object kept aside while its id was taken is now registered.
@@ -187,13 +194,13 @@ void ObjectCollector::AddObject(IObject* object)
 
 IObject* ObjectCollector::QueryObject(const UTF8String& id)
 {
-    const auto entry = m_d->registry.find(id);
+    const auto entry = m_d->registry.find(View(id));
     return entry == m_d->registry.end() ? nullptr : entry->second;
 }
 
 bool ObjectCollector::HasObject(const UTF8String& id) const
 {
-    return m_d->registry.find(id) != m_d->registry.end();
+    return m_d->registry.find(View(id)) != m_d->registry.end();
 }
 
 void ObjectCollector::Destroy()
@@ -207,7 +214,7 @@ void ObjectCollector::Destroy()
     aside.swap(d.aside);
     ++d.generation;
 
-    std::vector<std::pair<const UTF8String*, IObject*>> ordered;
+    std::vector<std::pair<const std::string*, IObject*>> ordered;
     ordered.reserve(registry.size());
     for (const auto& [id, object] : registry) {
         ordered.emplace_back(&id, object);
@@ -224,7 +231,7 @@ void ObjectCollector::Destroy()
 void ObjectCollector::DisposeObjectById(const UTF8String& id)
 {
     Record& d = *m_d;
-    const auto entry = d.registry.find(id);
+    const auto entry = d.registry.find(View(id));
     if (entry == d.registry.end()) {
         return;
     }
