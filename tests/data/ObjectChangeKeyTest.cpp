@@ -50,14 +50,9 @@ TEST(ObjectChangeKeyTest, LabelsAreLowerCasedSoLetterCaseMakesNoDifference)
 
 TEST(ObjectChangeKeyTest, UnitsTransformAndVisibility)
 {
-    class Units : public BrepDouble {
+    class Units : public MillimetreLengthUnit<BrepDouble> {
     public:
-        using BrepDouble::BrepDouble;
-        IsValueSpecifiedEnum LengthUnit(UnitTypeEnum& unit) const override
-        {
-            unit = kUnitType_Millimeter;
-            return kIsValueSpecified_Yes;
-        }
+        using MillimetreLengthUnit::MillimetreLengthUnit;
         IsValueSpecifiedEnum DisplayLengthUnit(UnitTypeEnum& unit) const override
         {
             unit = kUnitType_Inch;

@@ -17,7 +17,7 @@
 // object already holds is kept aside: lookups and Dispose never see it, and
 // it is deleted by Destroy or with the collector (or registered under its id
 // when added again once the id is free). Adding the same object twice is
-// harmless.
+// harmless. An object's Id must not change while the collector holds it.
 //
 // Destroy deletes the registered objects in ascending id order (byte order),
 // then those kept aside; the collector stays usable afterwards.
