@@ -1,8 +1,9 @@
 // The object collector against the container a plug-in would otherwise keep
 // its objects in, std::unordered_map<std::string, std::unique_ptr<IObject>>:
 // adding, looking up and disposing 10^6 objects by id. Both sides read the id
-// from the object (IObject::Id) when adding, and look up and dispose by ids
-// the caller already holds, in shuffled order.
+// from the object (IObject::Id) when adding, and look up and dispose by the
+// UTF8String ids that a caller of the library holds, in shuffled order (the
+// baseline makes its std::string key from each).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,11 +38,15 @@ private:
 
 using Baseline = std::unordered_map<std::string, std::unique_ptr<IObject>>;
 
+std::string Key(const UTF8String& id)
+{
+    return std::string(id.Value(), id.Length());
+}
+
 // Ids shaped like a producer's ("body-" and a number), and the order in which
 // they are looked up and disposed.
 struct Ids {
     std::vector<UTF8String> zel;
-    std::vector<std::string> plain;
     std::vector<size_t> shuffled;
 };
 
@@ -50,10 +55,8 @@ const Ids& TheIds()
     static const Ids ids = [] {
         Ids made;
         made.zel.reserve(kObjectCount);
-        made.plain.reserve(kObjectCount);
         for (size_t i = 0; i < kObjectCount; ++i) {
-            made.plain.push_back("body-" + std::to_string(i * 7919 % 10'000'019));
-            made.zel.emplace_back(made.plain.back().c_str());
+            made.zel.emplace_back(("body-" + std::to_string(i * 7919 % 10'000'019)).c_str());
         }
         made.shuffled.resize(kObjectCount);
         for (size_t i = 0; i < kObjectCount; ++i) {
@@ -85,8 +88,7 @@ void AddAll(ObjectCollector& collector, const std::vector<IObject*>& objects)
 void AddAll(Baseline& baseline, const std::vector<IObject*>& objects)
 {
     for (IObject* object : objects) {
-        const UTF8String id = object->Id();
-        baseline.emplace(std::string(id.Value(), id.Length()), std::unique_ptr<IObject>(object));
+        baseline.emplace(Key(object->Id()), std::unique_ptr<IObject>(object));
     }
 }
 
@@ -113,7 +115,7 @@ IObject* Find(ObjectCollector& collector, size_t index)
 
 IObject* Find(Baseline& baseline, size_t index)
 {
-    const auto found = baseline.find(TheIds().plain[index]);
+    const auto found = baseline.find(Key(TheIds().zel[index]));
     return found == baseline.end() ? nullptr : found->second.get();
 }
 
@@ -137,7 +139,7 @@ bool Dispose(ObjectCollector& collector, size_t index)
 
 bool Dispose(Baseline& baseline, size_t index)
 {
-    return baseline.erase(TheIds().plain[index]) == 1;
+    return baseline.erase(Key(TheIds().zel[index])) == 1;
 }
 
 template <class Registry>
