@@ -22,11 +22,14 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "zel/core/IdSet.h"
 #include "zel/core/UTFString.h"
+#include "zel/data/ChangeKeyUtil.h"
+#include "zel/data/SCOChangeKeyUtil.h"
 #include "zel/events/CancellationException.h"
 #include "zel/events/EventListenerManager.h"
 #include "zel/events/TranslationCanceledEvent.h"
@@ -63,6 +66,28 @@ public:
 
     UTF8String Id() const override { return m_id; }
     UTF16String Label() const override { return m_label; }
+
+    // The digest of the label, units, placement and visibility, those the
+    // kind has: equal keys tell a later, incremental translation that the
+    // object has not changed.
+    Zel::IsValueSpecifiedEnum ChangeKey(Zel::SnapshotVersionEnum, UTF8String& key) const override
+    {
+        using Zel::SCOChangeKeyUtil;
+        UTF8String text;
+        SCOChangeKeyUtil::CreateObjectChangeKey(this, text);
+        if constexpr (std::is_base_of_v<Zel::IUnit, Kind>) {
+            SCOChangeKeyUtil::CreateUnitChangeKey(this, text);
+        }
+        if constexpr (std::is_base_of_v<Zel::ITransformable, Kind>) {
+            SCOChangeKeyUtil::CreateTransformableChangeKey(this, text);
+        }
+        if constexpr (std::is_base_of_v<Zel::IVisible, Kind>) {
+            SCOChangeKeyUtil::CreateVisibilityChangeKey(this, text);
+        }
+        Zel::ChangeKeyUtil::ToSHA1(text);
+        key = text;
+        return Zel::kIsValueSpecified_Yes;
+    }
 
 private:
     UTF8String m_id;
@@ -228,10 +253,11 @@ private:
 // ---- The consumer -----------------------------------------------------------
 
 // Writes one line per object it receives, indented by the containers that are
-// open:
+// open, after the object's change key (40 hexadecimal digits, or "-" padded
+// to that width when the object has none):
 //
-//   File "Bracket" [bracket.zmod], 3 children
-//     Part "Plate" [part-1], unit Millimeter
+//   0AB7...2D07  File "Bracket" [bracket.zmod], 3 children
+//   2263...CF46    Part "Plate" [part-1], unit Millimeter
 //     ...
 //
 // Text is UTF-8.
@@ -293,7 +319,13 @@ private:
     std::ostream& Line(const char* kind, const Zel::IObject& object)
     {
         const UTF8String label(object.Label());
-        m_out << std::string(2 * m_depth, ' ') << kind << " \"" << label.Value() << "\" ["
+        UTF8String key;
+        if (object.ChangeKey(Zel::kSnapshotVersion_5, key) != Zel::kIsValueSpecified_Yes || key.IsEmpty()) {
+            key = "-";
+        }
+        const std::string column(key.Value(), key.Length());
+        m_out << column << std::string(column.size() < 40 ? 40 - column.size() : 0, ' ') << "  "
+              << std::string(2 * m_depth, ' ') << kind << " \"" << label.Value() << "\" ["
               << object.Id().Value() << "]";
         return m_out;
     }

@@ -1,7 +1,8 @@
 // The example's translation run through the library: the in-memory producer
 // and the outline consumer connected by the host routine, with a listener on
-// the event manager. The outline text is checked to the byte, and so are the
-// events, the cancellation and what the producer still holds afterwards.
+// the event manager. The outline text, with each object's change key, is
+// checked to the byte, and so are the events, the cancellation and what the
+// producer still holds afterwards.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,6 +63,15 @@ private:
     EventListenerManager m_events;
 };
 
+// Each object's change key: the SHA-1 (computed independently) of its
+// lower-cased label, then its three units ("#" when not specified), and for
+// the instance no transform (it has none) and its visibility.
+const std::string kFileKey = "0AB7074FF3B89156417D001F0E96B873A02F2D07";      // "bracket###"
+const std::string kPlateKey = "2263BFE655B68ADE9B0D88C41A94BA5254F2CF46";     // "plate14#14"
+const std::string kFlangeKey = "BCBE86AC9578FE8AD934BADCF6FCF93EAB97986C";    // "flange \xC3\x98" "4014#14"
+const std::string kAssemblyKey = "3112C36D88256FFD1A2410DBCDA06D36E52D2046";  // "bracket assembly###"
+const std::string kInstanceKey = "F4761853665BB5C15960EDE461586CF2ADFB9FB6";  // "flange \xC3\x98" "40:1###1"
+
 class BareConsumer : public IConsumer {
 public:
     void Reserved1() override {}
@@ -79,11 +89,11 @@ TEST(ExampleTranslation, WritesTheOutlineOfTheWholeModel)
     const ZelExample::TranslationResult result = translation.Run(consumer);
 
     EXPECT_EQ(text.str(),
-              "File \"Bracket\" [bracket.zmod], 3 children\n"
-              "  Part \"Plate\" [part-1], unit Millimeter\n"
-              "  Part \"Flange \xC3\x98" "40\" [part-2], unit Millimeter\n"
-              "  Assembly \"Bracket assembly\" [asm-1]\n"
-              "    Instance \"Flange \xC3\x98" "40:1\" [inst-1], visible\n");
+              kFileKey + "  File \"Bracket\" [bracket.zmod], 3 children\n" +
+              kPlateKey + "    Part \"Plate\" [part-1], unit Millimeter\n" +
+              kFlangeKey + "    Part \"Flange \xC3\x98" "40\" [part-2], unit Millimeter\n" +
+              kAssemblyKey + "    Assembly \"Bracket assembly\" [asm-1]\n" +
+              kInstanceKey + "      Instance \"Flange \xC3\x98" "40:1\" [inst-1], visible\n");
     EXPECT_EQ(result.delivered, 5u);
     EXPECT_EQ(result.written, 5u);
     EXPECT_FALSE(result.cancelled);
@@ -107,9 +117,9 @@ TEST(ExampleTranslation, CancelsInOrderWhenTheListenerAsks)
 
     // The third object reaches 60 %: the listener cancels after it.
     EXPECT_EQ(text.str(),
-              "File \"Bracket\" [bracket.zmod], 3 children\n"
-              "  Part \"Plate\" [part-1], unit Millimeter\n"
-              "  Part \"Flange \xC3\x98" "40\" [part-2], unit Millimeter\n");
+              kFileKey + "  File \"Bracket\" [bracket.zmod], 3 children\n" +
+              kPlateKey + "    Part \"Plate\" [part-1], unit Millimeter\n" +
+              kFlangeKey + "    Part \"Flange \xC3\x98" "40\" [part-2], unit Millimeter\n");
     EXPECT_TRUE(result.cancelled);
     EXPECT_EQ(result.delivered, 3u);
     EXPECT_EQ(listener.events, (std::vector<std::string>{"start", "20", "40", "60", "cancelled", "end"}));
