@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <clocale>
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,6 +47,21 @@ TEST(ObjectChangeKeyTest, LabelsAreLowerCasedSoLetterCaseMakesNoDifference)
     const GenericObjectDouble shouting("w2", u"WALL");
     EXPECT_EQ(Built([&](auto& key) { SCOChangeKeyUtil::CreateObjectChangeKey(&wall, key); }), "wall");
     EXPECT_EQ(Built([&](auto& key) { SCOChangeKeyUtil::CreateObjectChangeKey(&shouting, key); }), "wall");
+
+    // Only A to Z are lowered, whatever locale the host has set: a key must
+    // not change with the machine that writes it.
+    const GenericObjectDouble flange("f1", u"FLANGE \u00D840");
+    const char* before = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = before != nullptr ? before : "C";
+    for (const char* locale : {"C", "C.UTF-8"}) {
+        if (std::setlocale(LC_ALL, locale) == nullptr) {
+            continue;
+        }
+        EXPECT_EQ(Built([&](auto& key) { SCOChangeKeyUtil::CreateObjectChangeKey(&flange, key); }),
+                  "flange \xC3\x98" "40")
+            << locale;
+    }
+    std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(ObjectChangeKeyTest, UnitsTransformAndVisibility)

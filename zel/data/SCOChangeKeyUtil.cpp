@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 
 #include "zel/data/ChangeKeyUtil.h"
 #include "zel/data/KeyText.h"
@@ -19,12 +20,20 @@ namespace Zel {
 
 namespace {
 
+// Keys are stored and compared across machines: the label is lowered by the
+// fixed rule of the "C" locale (A to Z only), never by the host's locale,
+// which could map other letters and change every key.
 void AppendLabel(const IObject& object, UTF8String& key)
 {
-    UTF16String label = object.Label();
-    label.ToLower();
+    const UTF16String label = object.Label();
+    std::u16string lowered(label.Value(), label.Length());
+    for (char16_t& unit : lowered) {
+        if (unit >= u'A' && unit <= u'Z') {
+            unit = static_cast<char16_t>(unit - u'A' + u'a');
+        }
+    }
     ChangeKeyUtil::dump_description(key, "Label");
-    ChangeKeyUtil::Append(key, label);
+    ChangeKeyUtil::Append(key, UTF16String(lowered.data(), lowered.size()));
 }
 
 // Appends the double when its getter answers specified.
