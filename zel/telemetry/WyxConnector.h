@@ -112,8 +112,8 @@ protected:
     IWyxWrapper& operator=(const IWyxWrapper&) = default;
     IWyxWrapper& operator=(IWyxWrapper&&) = default;
 
-private:
-    void* m_reserved = nullptr;   // not used by the library
+    // The host's own; the library never reads it.
+    void* m_hostData = nullptr;
 };
 
 class ZEL_API WyxCallbackConnection {
