@@ -46,6 +46,15 @@ WyxConnectorState& Connector()
     return state;
 }
 
+// A copy of one field, taken under the connector lock.
+template <class Field>
+Field Read(Field WyxConnectorState::*field)
+{
+    WyxConnectorState& state = Connector();
+    std::lock_guard guard(state.lock);
+    return state.*field;
+}
+
 // The library's product identity as handed to the hosts' wrappers.
 constexpr const char* kComponentsProductGuid = "{B3E85D27-90A1-4C6F-8D12-5F7A3E6C9B40}";
 
@@ -110,30 +119,22 @@ void WyxConnector::UnInitialize()
 
 bool WyxConnector::IsInProcess()
 {
-    WyxConnectorState& state = Connector();
-    std::lock_guard guard(state.lock);
-    return state.inProcess;
+    return Read(&WyxConnectorState::inProcess);
 }
 
 UTF8String WyxConnector::HostProductId()
 {
-    WyxConnectorState& state = Connector();
-    std::lock_guard guard(state.lock);
-    return state.hostProductId;
+    return Read(&WyxConnectorState::hostProductId);
 }
 
 UTF8String WyxConnector::HostWyxSessionId()
 {
-    WyxConnectorState& state = Connector();
-    std::lock_guard guard(state.lock);
-    return state.hostSessionId;
+    return Read(&WyxConnectorState::hostSessionId);
 }
 
 UTF8String WyxConnector::WyxSessionIdForZel()
 {
-    WyxConnectorState& state = Connector();
-    std::lock_guard guard(state.lock);
-    return state.librarySessionId;
+    return Read(&WyxConnectorState::librarySessionId);
 }
 
 void WyxConnector::SetWyxSessionIdForZel(const UTF8String& sessionId)
@@ -145,16 +146,12 @@ void WyxConnector::SetWyxSessionIdForZel(const UTF8String& sessionId)
 
 ITranslationEventListenerFactory* WyxConnector::WyxEventTrackFactory()
 {
-    WyxConnectorState& state = Connector();
-    std::lock_guard guard(state.lock);
-    return state.factory;
+    return Read(&WyxConnectorState::factory);
 }
 
 IWyxSessionManager* WyxConnector::WyxSessionManager()
 {
-    WyxConnectorState& state = Connector();
-    std::lock_guard guard(state.lock);
-    return state.manager;
+    return Read(&WyxConnectorState::manager);
 }
 
 // --- WyxUpiInfo -------------------------------------------------------------
