@@ -10,7 +10,6 @@
 
 #include "tests/telemetry/AnalyticsTestSupport.h"
 #include "tests/telemetry/UsageTestSupport.h"
-#include "zel/core/NameValuePairSet.h"
 #include "zel/events/EventListenerManager.h"
 #include "zel/events/TranslationEndEvent.h"
 #include "zel/events/TranslationProgressEvent.h"

@@ -7,11 +7,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/telemetry/ClientTestSupport.h"
-#include "tests/telemetry/UsageTestSupport.h"
 #include "zel/events/ITranslationEventListenerFactory.h"
 #include "zel/telemetry/WyxConnector.h"
 
