@@ -6,9 +6,12 @@
 // registered with the event manager draws a progress bar and cancels when
 // asked to. With --log, a second listener records every event in an event
 // log, which the program reads back and summarizes by class; with --journal,
-// it writes the settings journal of the translation and reads it back:
+// it writes the settings journal of the translation and reads it back; with
+// --telemetry, it opts in to the usage data and sends the translation's
+// workdata to the analytics libraries of a folder (UsageTelemetry.h):
 //
 //   zel_example [--cancel-at=PERCENT] [--output=PATH] [--log=PATH] [--journal=PATH]
+//               [--telemetry=FOLDER]
 //
 // The outline goes to zel_example_outline.txt beside the program unless
 // --output names another file. The program answers 0 when the translation
@@ -24,6 +27,7 @@
 
 #include "EventLogSummary.h"
 #include "MemoryTranslation.h"
+#include "UsageTelemetry.h"
 #include "zel/core/UTFString.h"
 #include "zel/eventlog/LogDumpEventListener.h"
 #include "zel/eventlog/LogXMLReader.h"
@@ -77,6 +81,7 @@ struct Options {
     std::filesystem::path output;
     std::string log;       // no event log when empty
     std::string journal;   // no settings journal when empty
+    std::string telemetry;   // no usage data when empty
 };
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -98,8 +103,11 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.log = argument.substr(std::strlen("--log="));
         } else if (argument.rfind("--journal=", 0) == 0 && argument.size() > std::strlen("--journal=")) {
             options.journal = argument.substr(std::strlen("--journal="));
+        } else if (argument.rfind("--telemetry=", 0) == 0 && argument.size() > std::strlen("--telemetry=")) {
+            options.telemetry = argument.substr(std::strlen("--telemetry="));
         } else {
-            std::fprintf(stderr, "usage: %s [--cancel-at=PERCENT] [--output=PATH] [--log=PATH] [--journal=PATH]\n",
+            std::fprintf(stderr, "usage: %s [--cancel-at=PERCENT] [--output=PATH] [--log=PATH] [--journal=PATH] "
+                         "[--telemetry=FOLDER]\n",
                          argv[0]);
             return false;
         }
@@ -228,6 +236,10 @@ int main(int argc, char** argv)
     }
     if (!options.journal.empty() && !WriteAndReadJournal(options.journal)) {
         return 1;
+    }
+    if (!options.telemetry.empty()) {
+        ZelExample::ReportUsage(options.telemetry, events, "MemoryProducer");
+        std::printf("usage data offered to the analytics libraries of %s\n", options.telemetry.c_str());
     }
     std::printf("example finished\n");
     return 0;

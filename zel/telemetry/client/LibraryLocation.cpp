@@ -61,14 +61,6 @@ std::u16string DataFolderBelow(int32_t kind)
     return base.empty() ? std::u16string() : Join(base, {u"Halvorne", u"WYXSDK"});
 }
 
-// A file and its folder that only their owner (the superuser, or this
-// user) can have written.
-bool IsTrustedFile(const std::u16string& path)
-{
-    return Zel::platform::IsTrustedEntry(WideToUtf8(path)) &&
-           Zel::platform::IsTrustedEntry(WideToUtf8(AbsolutePath(FolderOfPath(AbsolutePath(path)))));
-}
-
 bool IsUsableFile(const std::u16string& path)
 {
     return FileExists(path) && !IsDirectory(path) && IsTrustedFile(path);
@@ -109,6 +101,12 @@ struct CandidateSearch {
 };
 
 }  // namespace
+
+bool IsTrustedFile(const std::u16string& path)
+{
+    return Zel::platform::IsTrustedEntry(WideToUtf8(path)) &&
+           Zel::platform::IsTrustedEntry(WideToUtf8(AbsolutePath(FolderOfPath(AbsolutePath(path)))));
+}
 
 std::u16string FolderPath(int32_t kind, bool create)
 {

@@ -58,6 +58,10 @@ ZEL_API std::u16string DataFolder(const char* subPath = nullptr);
 // created exclusively, never through a link, and removed again.
 ZEL_API bool CanWrite(const std::u16string& path);
 
+// Whether only their owner (the superuser, or this user) can have written
+// the file and its folder: the rule every file the client reads must pass.
+ZEL_API bool IsTrustedFile(const std::u16string& path);
+
 // Records the data folder in which "slp.json" is read; a different one
 // discards the document read before.
 ZEL_API void SetDataFolder(const std::u16string& folder);

@@ -11,6 +11,7 @@
 
 #include "zel/platform/CodeSignature.h"
 #include "zel/platform/LoadedModules.h"
+#include "zel/telemetry/client/ClientConfiguration.h"
 #include "zel/telemetry/client/ClientPaths.h"
 #include "zel/telemetry/client/ClientSystem.h"
 
@@ -137,6 +138,10 @@ LibraryMessageSenderWYXSDKWrapper* SharedSender(RecursiveLock& lock,
             sender->SetDataFolder(Halvorne::WyxDesktopSDK::DataFolder());
         }
         slot = std::move(sender);
+        if (library == AnalyticsLibrary::kCore) {
+            // Once per process, before the core library is first loaded.
+            ReloadConfig();
+        }
     }
     return slot.get();
 }
