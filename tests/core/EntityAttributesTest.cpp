@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "zel/core/EntityAttributes.h"
+#include "zel/core/EntityAttributesImpl.h"
+#include "zel/geometry/Matrix3d.h"
 #include "zel/geometry/Transf.h"
 #include "zel/geometry/Vector.h"
 

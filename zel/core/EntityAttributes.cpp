@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "zel/core/EntityAttributesImpl.h"
 #include "zel/geometry/MathUtil.h"
 
 namespace Zel {

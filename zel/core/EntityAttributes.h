@@ -18,13 +18,14 @@
 // moving forms: a move copies.
 #pragma once
 
-#include "zel/core/EntityAttributesImpl.h"
 #include "zel/core/Export.h"
 #include "zel/core/IdSet.h"
 #include "zel/core/ImplPtr.h"
-#include "zel/geometry/Matrix3d.h"
 
 namespace Zel {
+
+class EntityAttributesImpl;
+class Matrix3d;
 
 class ZEL_API EntityAttributes {
 public:

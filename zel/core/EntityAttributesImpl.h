@@ -5,6 +5,7 @@
 
 #include "zel/core/Export.h"
 #include "zel/core/IdSet.h"
+// The record holds its transform by value, so the type must be complete.
 #include "zel/geometry/Matrix3d.h"
 
 namespace Zel {

@@ -16,12 +16,17 @@
 // GeneralWarningEvent from the given component on the calling thread.
 #pragma once
 
+#include <cstdint>
+
 #include "zel/core/Export.h"
 #include "zel/core/IdSet.h"
 #include "zel/core/UTFString.h"
-#include "zel/events/ComponentRoleEnum.h"
 
 namespace Zel {
+
+// Declared with its fixed underlying type; zel/events/ComponentRoleEnum.h
+// names its values.
+enum ComponentRoleEnum : int32_t;
 
 class EventManager;
 

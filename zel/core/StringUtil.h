@@ -6,9 +6,12 @@
 
 #include "zel/core/Export.h"
 #include "zel/core/UTFString.h"
-#include "zel/data/DataReturnCodeEnum.h"
 
 namespace Zel {
+
+// Declared with its fixed underlying type; zel/data/DataReturnCodeEnum.h
+// names its values.
+enum DataReturnCodeEnum : int32_t;
 
 class IdSet;
 class WStringSet;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "zel/core/UTFString.h"
+// Its base class: the visitor of the object kinds.
 #include "zel/model/ObjectVisitor.h"
 
 // The kinds whose objects are counted, by the name of their interface.

@@ -30,6 +30,7 @@
 #include "zel/core/IsValueSpecifiedEnum.h"
 #include "zel/core/UTFString.h"
 #include "zel/geometry/MeshVertices.h"
+// Its base class: a polygon mesh is a geometry object of the model.
 #include "zel/model/IGeometry.h"
 
 namespace Zel {

@@ -32,6 +32,8 @@
 #include "zel/geometry/IPolygonMesh.h"
 #include "zel/geometry/MeshVertices.h"
 #include "zel/geometry/UnitTypeEnum.h"
+// IBrep's nested enumerations name the source body's types; nested types
+// cannot be declared without their class.
 #include "zel/model/IBrep.h"
 
 // A shell of the solid-modelling kernel, declared by the kernel's headers.
