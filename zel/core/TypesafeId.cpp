@@ -253,20 +253,17 @@ ChildId::~ChildId() = default;
         return Class(static_cast<const IObject*>(o));                       \
     }
 
+// IsTypeSafeObject over the class's kind test.
+#define ZEL_DEFINE_TYPE_TEST(Class, Test) \
+    bool Class::IsTypeSafeObject(IObject* o) { return Test(o); }
+
 #define ZEL_DEFINE_VISITED_ID(Class, Base, Visitor, Message)                \
     ZEL_DEFINE_TYPED_ID(Class, Base, IsAcceptedBy<internal::Visitor>, Message) \
-    bool Class::IsTypeSafeObject(IObject* o)                                \
-    {                                                                       \
-        return IsAcceptedBy<internal::Visitor>(o);                          \
-    }
+    ZEL_DEFINE_TYPE_TEST(Class, IsAcceptedBy<internal::Visitor>)
 
 // The default constructor: the empty id text.
 #define ZEL_DEFAULT_ID(Class, Base) \
     Class::Class() : Base(UTF8String()) {}
-
-// IsTypeSafeObject over a run-time cast.
-#define ZEL_CAST_TESTED_ID(Class, Test) \
-    bool Class::IsTypeSafeObject(IObject* o) { return Test(o); }
 
 // A constructor from one of the interfaces the class accepts.
 #define ZEL_FROM_KIND(Class, Kind)                                          \
@@ -354,17 +351,17 @@ ZEL_DEFINE_TYPED_ID(BooleanOperandId, TypesafeId, IsBooleanOperandObject,
 ZEL_DEFINE_TYPED_ID(AECTypeObjectId, TypesafeId, IsGroupObject,
                     "Invalid Object type used to in AECTypeObjectId::Create(IObject* pObj)!")
 ZEL_DEFAULT_ID(AECTypeObjectId, TypesafeId)
-ZEL_CAST_TESTED_ID(AECTypeObjectId, IsGroupObject)
+ZEL_DEFINE_TYPE_TEST(AECTypeObjectId, IsGroupObject)
 ZEL_FROM_KIND(AECTypeObjectId, IGroup)
 
 ZEL_DEFINE_TYPED_ID(SharedGeometryComponentId, TypesafeId, IsSharedGeometryComponentObject,
                     "Invalid Object type used to in SharedGeometryComponentId::Create(IObject* pObj)!")
 ZEL_DEFAULT_ID(SharedGeometryComponentId, TypesafeId)
-ZEL_CAST_TESTED_ID(SharedGeometryComponentId, IsSharedGeometryComponentObject)
+ZEL_DEFINE_TYPE_TEST(SharedGeometryComponentId, IsSharedGeometryComponentObject)
 ZEL_FROM_KIND(SharedGeometryComponentId, IComponent)
 
 #undef ZEL_FROM_KIND
-#undef ZEL_CAST_TESTED_ID
+#undef ZEL_DEFINE_TYPE_TEST
 #undef ZEL_DEFAULT_ID
 #undef ZEL_DEFINE_VISITED_ID
 #undef ZEL_DEFINE_TYPED_ID

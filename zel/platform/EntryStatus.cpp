@@ -22,11 +22,10 @@ bool Query(int folder, const char* name, EntryStatus& status)
         return false;
     }
     EntryStatus result;
-    const struct statx* described = &own;
-    struct statx target {};
     if (S_ISLNK(own.stx_mode)) {
         result.isLink = true;
         // The link's own times, and its target's kind and write bit.
+        struct statx target {};
         if (::statx(folder, name, AT_NO_AUTOMOUNT, STATX_BASIC_STATS, &target) == 0) {
             result.linkToFolder = S_ISDIR(target.stx_mode);
             result.ownerWritable = (target.stx_mode & S_IWUSR) != 0;
@@ -38,9 +37,9 @@ bool Query(int folder, const char* name, EntryStatus& status)
             result.size = own.stx_size;
         }
     }
-    result.lastAccess = FromStatx(described->stx_atime);
-    result.lastWrite = FromStatx(described->stx_mtime);
-    result.creation = (described->stx_mask & STATX_BTIME) != 0 ? FromStatx(described->stx_btime) : result.lastWrite;
+    result.lastAccess = FromStatx(own.stx_atime);
+    result.lastWrite = FromStatx(own.stx_mtime);
+    result.creation = (own.stx_mask & STATX_BTIME) != 0 ? FromStatx(own.stx_btime) : result.lastWrite;
     status = result;
     return true;
 }

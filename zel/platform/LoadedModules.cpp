@@ -11,9 +11,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include <cstdlib>
-#include <memory>
-
 namespace Zel::platform {
 namespace {
 
