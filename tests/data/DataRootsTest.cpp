@@ -6,41 +6,33 @@
 #include <string>
 
 #include "tests/support/DataRootDoubles.h"
-#include "tests/support/TextHelpers.h"
+#include "tests/support/KeyTexts.h"
 
 namespace Zel {
 namespace {
 
-using test::Std;
-
-template <class Data>
-std::string CheckSumOf(const Data& data, DataReturnCodeEnum expected = kDataReturnCode_Ok)
-{
-    UTF8String key;
-    EXPECT_EQ(data.CheckSum(kSnapshotVersion_5, key), expected);
-    return Std(key);
-}
+using test::KeyOf;
 
 TEST(DataRootsTest, CurveCommonText)
 {
     test::CurveRootDouble failing;
-    EXPECT_EQ(CheckSumOf(failing), "000.0000000.000000");
+    EXPECT_EQ(KeyOf(failing), "000.0000000.000000");
 
     test::CurveRootDouble curve;
     curve.closed = true;
     curve.periodic = false;
     curve.range = Interval(0.5, 2.0);
-    EXPECT_EQ(CheckSumOf(curve), "100.5000002.000000");
+    EXPECT_EQ(KeyOf(curve), "100.5000002.000000");
 
     // Codes are not looked at: what a failing query wrote is used.
     curve.code = kDataReturnCode_Failed;
-    EXPECT_EQ(CheckSumOf(curve), "100.5000002.000000");
+    EXPECT_EQ(KeyOf(curve), "100.5000002.000000");
 
     // A side the range does not have stays 0.
     curve.range = Interval(Interval::kIntervalType_FiniteBelow, 1.0, 5.0);
-    EXPECT_EQ(CheckSumOf(curve), "101.0000000.000000");
+    EXPECT_EQ(KeyOf(curve), "101.0000000.000000");
     curve.range = Interval();
-    EXPECT_EQ(CheckSumOf(curve), "100.0000000.000000");
+    EXPECT_EQ(KeyOf(curve), "100.0000000.000000");
 }
 
 TEST(DataRootsTest, CurveDefaults)
@@ -70,7 +62,7 @@ TEST(DataRootsTest, CurveDefaults)
 TEST(DataRootsTest, SurfaceCommonText)
 {
     const test::SurfaceRootDouble failing;
-    EXPECT_EQ(CheckSumOf(failing), "0000" "0.000000" "0.000000" "0.000000" "0.000000" "0");
+    EXPECT_EQ(KeyOf(failing), "0000" "0.000000" "0.000000" "0.000000" "0.000000" "0");
 
     test::SurfaceRootDouble surface;
     surface.closed = test::SurfaceRootDouble::Flags{true, false};
@@ -78,7 +70,7 @@ TEST(DataRootsTest, SurfaceCommonText)
     surface.box = ParameterBox(Interval(0.0, 1.0), Interval(Interval::kIntervalType_FiniteAbove, 0.0, 3.0));
     surface.selfIntersecting = true;
     surface.code = kDataReturnCode_Failed;
-    EXPECT_EQ(CheckSumOf(surface), "1001" "0.000000" "1.000000" "0.000000" "3.000000" "1");
+    EXPECT_EQ(KeyOf(surface), "1001" "0.000000" "1.000000" "0.000000" "3.000000" "1");
 }
 
 TEST(DataRootsTest, SurfaceDefaults)
@@ -107,15 +99,15 @@ TEST(DataRootsTest, SurfaceDefaults)
 TEST(DataRootsTest, ProfileCommonText)
 {
     test::ProfileRootDouble profile;
-    EXPECT_EQ(CheckSumOf(profile), "#");
+    EXPECT_EQ(KeyOf(profile), "#");
     // A failing Type is "#" even when it wrote a type.
     profile.type = IProfileData::kProfileType_Area;
-    EXPECT_EQ(CheckSumOf(profile), "#");
+    EXPECT_EQ(KeyOf(profile), "#");
     profile.typeCode = kDataReturnCode_Ok;
-    EXPECT_EQ(CheckSumOf(profile), "2");
+    EXPECT_EQ(KeyOf(profile), "2");
     // Ok without a type: the preset 0.
     profile.type.reset();
-    EXPECT_EQ(CheckSumOf(profile), "0");
+    EXPECT_EQ(KeyOf(profile), "0");
 }
 
 TEST(DataRootsTest, ProfilesStandInTheOwnerTree)

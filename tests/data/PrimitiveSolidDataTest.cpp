@@ -20,13 +20,6 @@ using test::ONE;
 using test::Wholes;
 using test::Z;
 
-std::string KeyUnder(const IProceduralBodyData& body, SnapshotVersionEnum version)
-{
-    UTF8String key;
-    EXPECT_EQ(body.CheckSum(version, key), kDataReturnCode_Ok);
-    return test::Std(key);
-}
-
 TEST(PrimitiveSolidDataTest, TransformThenDimensions)
 {
     test::BlockSolidDouble block;  // the transform fails
@@ -99,7 +92,7 @@ TEST(PrimitiveSolidDataTest, AgreementPartWritesAnswerFlagAndVersion)
         {"Ok with a null surface", nullSurface, kSnapshotVersion_5, "#" "0.0000001.0000005.000000"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(KeyUnder(c.halfSpace, c.version), c.expected) << c.what;
+        EXPECT_EQ(KeyOf(c.halfSpace, c.version), c.expected) << c.what;
     }
 }
 
@@ -129,7 +122,7 @@ TEST(PrimitiveSolidDataTest, BoundedHalfSpaces)
     EXPECT_EQ(KeyOf(bounded), S + A + IDENTITY + KeyOf(boundary));
 
     // Under version 4 the agreement parts say so.
-    EXPECT_EQ(KeyUnder(boxed, kSnapshotVersion_4), S + Z + ONE + Wholes(4) + S + Z + ONE + Wholes(4));
+    EXPECT_EQ(KeyOf(boxed, kSnapshotVersion_4), S + Z + ONE + Wholes(4) + S + Z + ONE + Wholes(4));
 }
 
 }  // namespace

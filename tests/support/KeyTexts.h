@@ -46,13 +46,13 @@ inline const std::string CURVE_COMMON = "00" + Z + Z;
 // Four flags, the two ranges' ends, self-intersecting.
 inline const std::string SURFACE_COMMON = "0000" + Repeat(Z, 4) + "0";
 
-// The key a curve or a surface appends to an empty text; its CheckSum must
+// The key a piece of data appends to an empty text; its CheckSum must
 // answer kDataReturnCode_Ok.
 template <class Data>
-std::string KeyOf(const Data& data)
+std::string KeyOf(const Data& data, SnapshotVersionEnum version = kSnapshotVersion_5)
 {
     UTF8String key;
-    EXPECT_EQ(data.CheckSum(kSnapshotVersion_5, key), kDataReturnCode_Ok);
+    EXPECT_EQ(data.CheckSum(version, key), kDataReturnCode_Ok);
     return Std(key);
 }
 
