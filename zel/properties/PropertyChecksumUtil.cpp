@@ -54,14 +54,9 @@ public:
         Run();
     }
 
-    // The texts of count elements, each written by write(text, i), sorted by
-    // bytes and appended to key.
-    template <class WriteElement>
-    static void AppendSorted(UTF8String& key, std::vector<UTF8String>& texts, WriteElement write)
+    // The texts, sorted by bytes, appended to key.
+    static void AppendSorted(UTF8String& key, std::vector<UTF8String>& texts)
     {
-        for (size_t i = 0; i < texts.size(); ++i) {
-            write(texts[i], i);
-        }
         std::sort(texts.begin(), texts.end());
         for (const UTF8String& text : texts) {
             key += text;
@@ -118,7 +113,7 @@ private:
                 m_marked.erase(static_cast<const IProperty*>(task.subject));
                 break;
             case Task::kSortInto:
-                AppendSorted(*task.target, *task.texts, [](UTF8String&, size_t) {});
+                AppendSorted(*task.target, *task.texts);
                 break;
             }
         }
@@ -309,7 +304,10 @@ void PropertyChecksumUtil::PropertySetChecksum(UTF8String& key, const IdSet& ids
     Key::Append(key, static_cast<uint64_t>(ids.Size()));
     PropertyTextWriter writer(version, database);
     std::vector<UTF8String> texts(ids.Size());
-    PropertyTextWriter::AppendSorted(key, texts, [&](UTF8String& text, size_t i) { writer.Write(text, ids[i]); });
+    for (size_t i = 0; i < texts.size(); ++i) {
+        writer.Write(texts[i], ids[i]);
+    }
+    PropertyTextWriter::AppendSorted(key, texts);
 }
 
 }  // namespace Zel
