@@ -5,7 +5,6 @@
 // reader of whole files must keep exactly the events read record by record.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
