@@ -2,10 +2,10 @@
 // The digests below were computed with an independent SHA-1.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/TextHelpers.h"
 #include "zel/model/ObjectIdUtil.h"
 #include "zel/model/OccurrencePathCollection.h"
 
@@ -16,20 +16,8 @@ using Zel::ObjectIdUtil;
 using Zel::OccurrencePathCollection;
 using Zel::UTF16String;
 using Zel::UTF8String;
-
-IdSet Ids(std::initializer_list<const char*> ids)
-{
-    IdSet set;
-    for (const char* id : ids) {
-        set.AddWithoutUniquenessCheck(id);
-    }
-    return set;
-}
-
-std::string Text(const UTF8String& text)
-{
-    return std::string(text.Value(), text.Bytes());
-}
+using Zel::test::Ids;
+using Zel::test::Std;
 
 constexpr const char* kA = "86F7E437FAA5A7FCE15D1DDCB9EAEAEA377667B8";           // "a"
 constexpr const char* kAB = "D2D0CE044E5F7E03DFE4DD1BD959EBC07C32604F";          // "a|:|b"
@@ -69,9 +57,9 @@ TEST(ObjectIdUtilTest, ComposesIdsByteForByte)
         {ObjectIdUtil::ComposeTripleSegmentId("t", Ids({""})), "t" + sep},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Text(c.composed), c.expected) << "case " << (&c - cases);
+        EXPECT_EQ(Std(c.composed), c.expected) << "case " << (&c - cases);
         // Digests are upper case (the first segments here hold no a to f).
-        EXPECT_EQ(Text(c.composed).find_first_of("abcdef"), std::string::npos) << "case " << (&c - cases);
+        EXPECT_EQ(Std(c.composed).find_first_of("abcdef"), std::string::npos) << "case " << (&c - cases);
     }
 }
 

@@ -135,6 +135,12 @@ const bool* LongestOverride(const Facts& facts, const std::vector<const UTF8Stri
     return longest;
 }
 
+IObject* Lookup(const std::map<UTF8String, IObject*>& objects, const UTF8String& id)
+{
+    const auto found = objects.find(id);
+    return found == objects.end() ? nullptr : found->second;
+}
+
 // Turns material ids into render-style ids, following material data to the
 // materials it names. A material without styles of its own names at most one
 // further material through its data, so each id starts a chain; a material
@@ -168,9 +174,7 @@ private:
         SeenSet<const IMaterial*> chain;
         UTF8String id = first;
         for (;;) {
-            const auto found = m_objects.find(id);
-            const IMaterial* material =
-                found == m_objects.end() ? nullptr : dynamic_cast<const IMaterial*>(found->second);
+            const auto* material = dynamic_cast<const IMaterial*>(Lookup(m_objects, id));
             if (material == nullptr || !chain.Insert(material)) {
                 return;
             }
@@ -237,12 +241,6 @@ IdSet StylesOf(const Holder& holder, const std::map<UTF8String, IObject*>& objec
     MaterialStyleCollector(objects, styles).Collect(materials);
     styles.Append(own);
     return styles;
-}
-
-IObject* Lookup(const std::map<UTF8String, IObject*>& objects, const UTF8String& id)
-{
-    const auto found = objects.find(id);
-    return found == objects.end() ? nullptr : found->second;
 }
 
 // The owner of the levels below an instance: the component it places, seen
