@@ -6,8 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <fstream>
 #include <string>
 
@@ -42,6 +45,15 @@ inline const std::string& InputFile(const uint8_t* data, size_t size)
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
+}
+
+// The input read as UTF-16 units, low byte first; an odd last byte is left
+// out.
+inline Zel::UTF16String Utf16Units(const uint8_t* data, size_t size)
+{
+    std::vector<char16_t> units(size / 2 + 1, 0);
+    std::memcpy(units.data(), data, size / 2 * 2);
+    return Zel::UTF16String(units.data(), size / 2);
 }
 
 }  // namespace fuzz

@@ -91,8 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     IFC::IsIFCType(ancestor);
 
-    std::vector<char16_t> units(size / 2 + 1, 0);
-    std::memcpy(units.data(), data, size / 2 * 2);
-    CheckRelationships(UTF16String(units.data(), size / 2));
+    CheckRelationships(fuzz::Utf16Units(data, size));
     return 0;
 }

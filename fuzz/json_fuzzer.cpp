@@ -34,10 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(!valid);
     }
 
-    std::vector<char16_t> units(size / 2 + 1, 0);
-    std::memcpy(units.data(), data, size / 2 * 2);
+    // The units up to the first zero unit, as a caller's NUL-terminated text.
+    const Zel::UTF16String units = fuzz::Utf16Units(data, size);
     try {
-        const Zel::UTF8String pretty = Zel::StringUtil::PrettyJSONWString(Zel::UTF16String(units.data()));
+        const Zel::UTF8String pretty = Zel::StringUtil::PrettyJSONWString(Zel::UTF16String(units.Value()));
         Check(Zel::StringUtil::IsValidJSONString(pretty));
     } catch (const nlohmann::json::exception&) {
     }

@@ -32,9 +32,7 @@ UTF16String TextOf(const uint8_t* data, size_t size, bool rawUnits)
     if (!rawUnits) {
         return UTF16String(UTF8String(reinterpret_cast<const char*>(data), size));
     }
-    std::vector<char16_t> units(size / 2 + 1, 0);
-    std::memcpy(units.data(), data, size / 2 * 2);
-    return UTF16String(units.data(), size / 2);
+    return fuzz::Utf16Units(data, size);
 }
 
 std::unique_ptr<ValueJSON> Built(const UTF16String& text)
