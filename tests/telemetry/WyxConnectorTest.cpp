@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/TextHelpers.h"
 #include "tests/telemetry/ClientTestSupport.h"
 #include "zel/events/ITranslationEventListenerFactory.h"
 #include "zel/telemetry/WyxConnector.h"
@@ -20,11 +21,7 @@ namespace {
 
 using namespace Zel;
 using client_test::RunInOwnProcess;
-
-std::string Text(const UTF8String& text)
-{
-    return std::string(text.Value(), text.Length());
-}
+using Zel::test::Std;
 
 class NoFactory : public ITranslationEventListenerFactory {
 public:
@@ -45,7 +42,7 @@ public:
         }
         return UTF8String(id.c_str());
     }
-    void EndSession(const UTF8String& sessionId) override { calls.push_back("end " + Text(sessionId)); }
+    void EndSession(const UTF8String& sessionId) override { calls.push_back("end " + Std(sessionId)); }
 
     std::vector<std::string> calls;
 
@@ -69,9 +66,9 @@ TEST(WyxConnectorTest, InitializeCodesAndPrecedence)
         EXPECT_EQ(WyxConnector::Initialize(false, "x", "y", &factory, &other), kWyxConnectionStatus_AlreadyConnected);
         EXPECT_TRUE(other.calls.empty());
         EXPECT_TRUE(WyxConnector::IsInProcess());
-        EXPECT_EQ(Text(WyxConnector::HostProductId()), "prod");
-        EXPECT_EQ(Text(WyxConnector::HostWyxSessionId()), "host");
-        EXPECT_EQ(Text(WyxConnector::WyxSessionIdForZel()), "lib-1");
+        EXPECT_EQ(Std(WyxConnector::HostProductId()), "prod");
+        EXPECT_EQ(Std(WyxConnector::HostWyxSessionId()), "host");
+        EXPECT_EQ(Std(WyxConnector::WyxSessionIdForZel()), "lib-1");
         EXPECT_EQ(WyxConnector::WyxEventTrackFactory(), &factory);
         EXPECT_EQ(WyxConnector::WyxSessionManager(), &manager);
 
@@ -80,13 +77,13 @@ TEST(WyxConnectorTest, InitializeCodesAndPrecedence)
         WyxConnector::UnInitialize();
         EXPECT_EQ(manager.calls, (std::vector<std::string>{"start", "end lib-2"}));
         EXPECT_FALSE(WyxConnector::IsInProcess());
-        EXPECT_EQ(Text(WyxConnector::HostProductId()), "");
+        EXPECT_EQ(Std(WyxConnector::HostProductId()), "");
         EXPECT_EQ(WyxConnector::WyxSessionManager(), nullptr);
         EXPECT_EQ(WyxConnector::WyxEventTrackFactory(), nullptr);
 
         // Connected again, with a session that has no id: nothing to end.
         EXPECT_EQ(WyxConnector::Initialize(false, "p", "h", &factory, &manager), kWyxConnectionStatus_Connected);
-        EXPECT_EQ(Text(WyxConnector::WyxSessionIdForZel()), "");
+        EXPECT_EQ(Std(WyxConnector::WyxSessionIdForZel()), "");
         WyxConnector::UnInitialize();
         EXPECT_EQ(manager.calls, (std::vector<std::string>{"start", "end lib-2", "start"}));
     });
@@ -99,13 +96,13 @@ public:
     {
         UTF8String productId, release, guid, build, provider;
         product.UpiParameters(productId, release, guid, build, provider);
-        calls.push_back("start " + Text(productId) + " " + Text(release) + " " + Text(build) + " " +
-                        Text(provider) + " " + std::to_string(guid.Length()));
+        calls.push_back("start " + Std(productId) + " " + Std(release) + " " + Std(build) + " " +
+                        Std(provider) + " " + std::to_string(guid.Length()));
         return UTF8String(id.c_str());
     }
     void ReservedOperation1() override {}
     void ReservedOperation2() override {}
-    void EndSession(const UTF8String& sessionId) override { calls.push_back("end " + Text(sessionId)); }
+    void EndSession(const UTF8String& sessionId) override { calls.push_back("end " + Std(sessionId)); }
 
     std::string id;
     std::vector<std::string> calls;
@@ -130,12 +127,12 @@ TEST(WyxCallbackConnectionTest, ConnectAndDisconnect)
         ASSERT_TRUE(WyxCallbackConnection::CallbackWrapperAt(0, first, firstId));
         IWyxWrapper* expected = std::less<IWyxWrapper*>()(&a, &b) ? static_cast<IWyxWrapper*>(&a) : &b;
         EXPECT_EQ(first, expected);
-        EXPECT_EQ(Text(firstId), expected == &a ? "A" : "B");
+        EXPECT_EQ(Std(firstId), expected == &a ? "A" : "B");
         IWyxWrapper* untouched = &none;
         UTF8String untouchedId("keep");
         EXPECT_FALSE(WyxCallbackConnection::CallbackWrapperAt(2, untouched, untouchedId));
         EXPECT_EQ(untouched, &none);
-        EXPECT_EQ(Text(untouchedId), "keep");
+        EXPECT_EQ(Std(untouchedId), "keep");
 
         WyxCallbackConnection::Disconnect(&none);   // never registered
         WyxCallbackConnection::Disconnect(&a);
@@ -183,7 +180,7 @@ public:
     UTF8String StartSession(const WyxUpiInfo&) override { return UTF8String(next.c_str()); }
     void ReservedOperation1() override {}
     void ReservedOperation2() override {}
-    void EndSession(const UTF8String& sessionId) override { AppendLine(path, "end " + Text(sessionId)); }
+    void EndSession(const UTF8String& sessionId) override { AppendLine(path, "end " + Std(sessionId)); }
     std::string next;
     std::string path;
 };
@@ -191,7 +188,7 @@ public:
 class FileManager : public IWyxSessionManager {
 public:
     UTF8String StartSession() override { return "lib-1"; }
-    void EndSession(const UTF8String& sessionId) override { AppendLine(path, "manager end " + Text(sessionId)); }
+    void EndSession(const UTF8String& sessionId) override { AppendLine(path, "manager end " + Std(sessionId)); }
     std::string path;
 };
 

@@ -70,11 +70,7 @@ void WyxUtil::StartSession(const HostProductInfo& hostInfo)
     WyxUtilState& state = State();
     if (state.referenceCount.load() == 0 && hostInfo.EnableWyx() && !state.active) {
         state.sessionId = state.sessionManager.StartSession();
-        if (state.hostInfo) {
-            *state.hostInfo = hostInfo;
-        } else {
-            state.hostInfo.emplace(hostInfo);
-        }
+        state.hostInfo = hostInfo;
         // Set also when the start failed: a failed session is not retried.
         state.active = true;
     }

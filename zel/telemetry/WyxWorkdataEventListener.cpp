@@ -76,13 +76,11 @@ void WyxWorkdataEventListener::OnEvent(const WorkdataEvent* event)
         component->SetAttributes(attributes);
 
         const UTF8String& hostSessionId = m_hostInfo.HostWyxSessionId();
-        if (hostSessionId.IsEmpty()) {
-            Wyx::TrackEvent(Wyx::JsonText(Utf8(m_sessionId)), core, nullptr);
-        } else {
-            Wyx::JsonDocument extra;
+        Wyx::JsonDocument extra;
+        if (!hostSessionId.IsEmpty()) {
             extra.Member("hostSessionID") = Wyx::MakeJsonString(Utf8(hostSessionId).c_str());
-            Wyx::TrackEvent(Wyx::JsonText(Utf8(m_sessionId)), core, &extra);
         }
+        Wyx::TrackEvent(Wyx::JsonText(Utf8(m_sessionId)), core, hostSessionId.IsEmpty() ? nullptr : &extra);
     } catch (...) {
     }
 }

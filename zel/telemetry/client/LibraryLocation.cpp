@@ -77,26 +77,25 @@ struct CandidateSearch {
     std::u16string slpFolder;
     bool slpRelative = true;
 
-    bool Add(const std::u16string& base, int32_t priority)
+    void Add(const std::u16string& base, int32_t priority)
     {
         if (base.empty()) {
-            return false;
+            return;
         }
         const std::u16string folder = slpRelative ? CombinePath(base, slpFolder) : base;
         std::u16string path = CombinePath(folder, fileName);
         if (!IsUsableFile(path)) {
             path = CombinePath(base, fileName);
             if (!IsUsableFile(path)) {
-                return false;
+                return;
             }
         }
         for (const LibraryCandidate& candidate : candidates) {
             if (SamePath(candidate.path, path) == 0) {
-                return false;
+                return;
             }
         }
         candidates.insert(LibraryCandidate{path, FileVersion(path), priority});
-        return true;
     }
 };
 
@@ -220,9 +219,8 @@ std::u16string SlpLibraryFolder()
 {
     Location& location = TheLocation();
     RecursiveLockGuard guard(&location.lock);
-    const std::u16string executableFolder = FolderPath(7, false);
     if (!location.slp) {
-        ResolveSlpEntry(executableFolder);
+        ResolveSlpEntry(FolderPath(7, false));
     }
     return location.libraryFolder;
 }
