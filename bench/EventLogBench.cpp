@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/TempFile.h"
 #include "zel/core/Time.h"
 #include "zel/eventlog/LogDumpEventListener.h"
 #include "zel/eventlog/LogXMLDumper.h"
@@ -25,27 +26,9 @@
 namespace {
 
 using namespace Zel;
+using test::TempFile;
 
 constexpr int kEvents = 100000;
-
-class TempFile {
-public:
-    TempFile()
-    {
-        char name[] = "/tmp/zel-bench-eventlog-XXXXXX";
-        const int fd = ::mkstemp(name);
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        m_path = name;
-    }
-    ~TempFile() { std::remove(m_path.c_str()); }
-    const std::string& Path() const { return m_path; }
-    UTF16String Path16() const { return UTF16String(UTF8String(m_path.c_str())); }
-
-private:
-    std::string m_path;
-};
 
 struct Events {
     Events()

@@ -37,7 +37,7 @@ private:
 
 ZelExample::ClassCounts LoggedTranslation(int cancelAt)
 {
-    test::TempLogFile file;
+    test::TempFile file;
     const UTF16String path = file.Path16();
     {
         Canceller host(cancelAt);

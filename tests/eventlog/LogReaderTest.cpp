@@ -19,7 +19,7 @@
 namespace Zel {
 namespace {
 
-using test::TempLogFile;
+using test::TempFile;
 
 struct SampleLog {
     SampleLog()
@@ -44,7 +44,7 @@ struct SampleLog {
     ExceptionEvent failure{ExceptionEvent::kEventType_FileError, OutOfMemoryException()};
     ObjectCountsWorkdata counts;
     TranslationEndEvent end;
-    TempLogFile file;
+    TempFile file;
 };
 
 std::vector<std::string> FieldsOf(const LogXMLReader& reader)
@@ -122,7 +122,7 @@ TEST(LogReaderTest, KeepsTheRecordsBeforeTheFirstThatIsNotWhole)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempLogFile damaged;
+        TempFile damaged;
         damaged.SetBytes(c.bytes);
         LogXMLReader reader;
         EXPECT_TRUE(reader.OpenFile(log.file.Path16()));

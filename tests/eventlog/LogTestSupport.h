@@ -14,50 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFile.h"
 #include "zel/core/UTFString.h"
 #include "zel/eventlog/LogRecordStream.h"
 #include "zel/events/Event.h"
 
 namespace Zel::test {
 
-class TempLogFile {
-public:
-    TempLogFile()
-    {
-        char name[] = "/tmp/zel-eventlog-XXXXXX";
-        const int fd = ::mkstemp(name);
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        m_path = name;
-    }
-    ~TempLogFile() { std::remove(m_path.c_str()); }
-    TempLogFile(const TempLogFile&) = delete;
-    TempLogFile& operator=(const TempLogFile&) = delete;
-
-    const std::string& Path() const { return m_path; }
-    UTF16String Path16() const { return UTF16String(UTF8String(m_path.c_str())); }
-
-    std::string Bytes() const
-    {
-        std::ifstream in(m_path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    void SetBytes(const std::string& bytes) const
-    {
-        std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
-
-private:
-    std::string m_path;
-};
-
 // The bytes of a log into which `write` wrote its records.
 inline std::string WriteLog(const std::function<void(internal::LogRecordWriter&)>& write)
 {
-    TempLogFile file;
+    TempFile file;
     {
         std::wofstream out(file.Path(), std::ios::binary | std::ios::trunc);
         internal::LogRecordWriter writer(out);
@@ -84,7 +51,7 @@ struct ReadResult {
 // (the root's end tag is no record).
 inline ReadResult ReadLog(const std::string& bytes, size_t maxRecords = 1000)
 {
-    TempLogFile file;
+    TempFile file;
     file.SetBytes(bytes);
     std::wifstream in(file.Path(), std::ios::binary);
     ReadResult result;

@@ -22,7 +22,7 @@ TEST(LogWriterConcurrencyTest, ThreadsWritingAtOnceWriteWholeElements)
 {
     constexpr int kThreads = 8;
     constexpr int kEventsPerThread = 1000;
-    test::TempLogFile file;
+    test::TempFile file;
     const UTF16String path = file.Path16();
     {
         LogDumpEventListener listener(path);

@@ -25,7 +25,7 @@
 namespace Zel {
 namespace {
 
-using test::TempLogFile;
+using test::TempFile;
 
 constexpr const char* kHeader =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
@@ -36,7 +36,7 @@ constexpr const char* kEnd = "</boost_serialization>";
 // The bytes of a log that one dumper wrote `events` into.
 std::string DumpedLog(const std::vector<const Event*>& events)
 {
-    TempLogFile file;
+    TempFile file;
     {
         LogXMLDumper dumper;
         EXPECT_TRUE(dumper.OpenFile(file.Path16()));
@@ -47,7 +47,7 @@ std::string DumpedLog(const std::vector<const Event*>& events)
     return file.Bytes();
 }
 
-std::vector<std::string> ReadBack(const TempLogFile& file)
+std::vector<std::string> ReadBack(const TempFile& file)
 {
     LogXMLReader reader;
     EXPECT_TRUE(reader.OpenFile(file.Path16()));
@@ -67,7 +67,7 @@ TEST(LogWriterTest, EmptyLogIsTheHeaderAndTheEndTag)
 
 TEST(LogWriterTest, ListenerWritesEachDeliveredEventAsOneElement)
 {
-    TempLogFile file;
+    TempFile file;
     {
         LogDumpEventListener listener(file.Path16());
         EventListenerManager events;
@@ -91,7 +91,7 @@ TEST(LogWriterTest, ListenerWritesEachDeliveredEventAsOneElement)
 
 TEST(LogWriterTest, ListenerPassesItsMaskToTheManager)
 {
-    TempLogFile file;
+    TempFile file;
     LogDumpEventListener listener(file.Path16());
     EXPECT_EQ(listener.ListenEventSeverity(), ITranslationEventListener::kListenType_Severities0To3);
     listener.SetListenEventSeverity(ITranslationEventListener::kListenType_Severity0);
@@ -128,7 +128,7 @@ TEST(LogWriterTest, AnEventTheLogCannotHoldLeavesNoTrace)
         SCOPED_TRACE(typeid(*refused).name());
         // Refused first, between and last: the file is the log without it,
         // class numbers included.
-        TempLogFile file;
+        TempFile file;
         {
             LogXMLDumper dumper;
             ASSERT_TRUE(dumper.OpenFile(file.Path16()));
@@ -161,8 +161,8 @@ TEST(LogWriterTest, NumbersAreWrittenAlikeWhateverTheGlobalLocale)
 
 TEST(LogWriterTest, ReopeningEndsTheFirstLogAndBeginsANewOne)
 {
-    TempLogFile first;
-    TempLogFile second;
+    TempFile first;
+    TempFile second;
     const TranslationStartEvent start;
     const TranslationEndEvent end;
     LogXMLDumper dumper;
@@ -199,7 +199,7 @@ TEST(LogWriterTest, AFileThatCannotBeOpenedRecordsNothing)
     EXPECT_FALSE(std::filesystem::exists("/nonexistent-folder"));
 
     // A failed OpenFile ends the log held before it.
-    TempLogFile file;
+    TempFile file;
     LogXMLDumper dumper;
     ASSERT_TRUE(dumper.OpenFile(file.Path16()));
     EXPECT_FALSE(dumper.OpenFile(u"/nonexistent-folder/log.xml"));
@@ -233,7 +233,7 @@ TEST(LogWriterTest, AFileThatStopsTakingBytesKeepsTheRecordsBeforeIt)
     const TranslationStartEvent start;
     const TranslationProgressEvent progress;
     const std::string oneRecord = DumpedLog({&start});
-    TempLogFile file;
+    TempFile file;
     {
         // Room for the header, the first record and part of the second.
         const FileSizeLimit limit(oneRecord.size() + 20);
@@ -255,7 +255,7 @@ TEST(LogWriterTest, ImmediateFlushPutsEachRecordInTheFileAtOnce)
     const TranslationStartEvent start;
     for (const bool immediate : {true, false}) {
         SCOPED_TRACE(immediate);
-        TempLogFile file;
+        TempFile file;
         {
             LogXMLDumper dumper;
             dumper.SetImmediateFlush(immediate);
@@ -272,7 +272,7 @@ TEST(LogWriterTest, ImmediateFlushPutsEachRecordInTheFileAtOnce)
 
 TEST(LogWriterTest, APathOutsideAsciiNamesExactlyThatFile)
 {
-    const TempLogFile base;   // a unique name to make a folder of
+    const TempFile base;   // a unique name to make a folder of
     const std::string folder = base.Path() + "-\xC3\xA9t\xC3\xA9";
     std::filesystem::create_directory(folder);
     const std::string name = "l\xC3\xB6g \xF0\x9F\x98\x80.xml";

@@ -14,31 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/TempFile.h"
 #include "zel/core/UTFString.h"
 
 namespace Zel::test {
-
-class TempFile {
-public:
-    explicit TempFile(const std::string& content)
-    {
-        char name[] = "/tmp/zel-resources-XXXXXX";
-        const int fd = ::mkstemp(name);
-        if (fd >= 0)
-            ::close(fd);
-        m_path = name;
-        std::ofstream(m_path, std::ios::binary) << content;
-    }
-    ~TempFile() { std::remove(m_path.c_str()); }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-
-    const std::string& Path() const { return m_path; }
-    UTF16String Path16() const { return UTF16String(UTF8String(m_path.c_str())); }
-
-private:
-    std::string m_path;
-};
 
 // Escapes the characters XML gives a meaning to.
 inline std::string XmlEscape(const std::string& text)
