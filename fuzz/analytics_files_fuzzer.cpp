@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "fuzz/FuzzCheck.h"
+#include "zel/core/PathText.h"
 #include "zel/platform/FileVersion.h"
 #include "zel/telemetry/client/ClientFiles.h"
 #include "zel/telemetry/client/ClientPaths.h"
@@ -63,8 +64,10 @@ void FuzzPath(std::string_view bytes)
     const std::u16string canonical = CanonicalPath(path);
     // Folding may bring a component such as "C:" to the front of a relative
     // path, which then reads as a drive: the one form that is not a fixed
-    // point.
-    const auto driveLike = [](const std::u16string& text) { return text.size() >= 2 && text[1] == u':'; };
+    // point. A drive is a letter and a colon; "?:" is an ordinary name.
+    const auto driveLike = [](const std::u16string& text) {
+        return text.size() >= 2 && text[1] == u':' && Zel::internal::IsDriveLetter(text[0]);
+    };
     Check(CanonicalPath(canonical) == canonical || (driveLike(canonical) && !driveLike(path)));
     Check(path.empty() == canonical.empty());
     const std::u16string folder = FolderOfPath(canonical);
