@@ -751,6 +751,17 @@ void WriteWanted(bool wanted, const Settings* settings, Message* (HubMessage::*m
     }
 }
 
+// A step with a wanted flag: the flag, then its sub-settings while wanted.
+template <class Settings, class Message>
+void WriteStep(const ModelingServiceSettings& hub, bool (ModelingServiceSettings::*want)(Settings*&) const,
+               void (HubMessage::*setWanted)(bool), Message* (HubMessage::*mutableField)(), HubMessage& message)
+{
+    Settings* settings = nullptr;
+    const bool wanted = (hub.*want)(settings);
+    (message.*setWanted)(wanted);
+    WriteWanted(wanted, settings, mutableField, message);
+}
+
 // The five sub-settings without a wanted flag go in whenever they exist.
 template <class Settings, class Message>
 void WriteHeld(const Settings* settings, Message* (HubMessage::*mutableField)(), HubMessage& message)
@@ -760,14 +771,13 @@ void WriteHeld(const Settings* settings, Message* (HubMessage::*mutableField)(),
 
 // Applies a step: the flag through its setter (true makes sure an object
 // exists), then, while the step is wanted, the sub-message into that object.
-template <class Message, class Editable>
+template <class Message, class EditableQuery>
 void ApplyWanted(EditableModelingServiceSettings& hub, void (EditableModelingServiceSettings::*setWanted)(bool),
-                 bool wanted, bool hasMessage, const Message& message,
-                 Editable* (EditableModelingServiceSettings::*editable)())
+                 bool wanted, bool hasMessage, const Message& message, EditableQuery editable)
 {
     (hub.*setWanted)(wanted);
     if (wanted && hasMessage) {
-        if (Editable* target = (hub.*editable)()) {
+        if (auto* target = (hub.*editable)()) {
             *target = SettingsMessageConverter::FromMessage(message);
         }
     }
@@ -784,20 +794,12 @@ protoModelingServiceSettings SettingsMessageConverter::ToMessage(const ModelingS
     // Some hub queries are not const although they only read.
     ModelingServiceSettings& hub = Readable(*settings);
 
-    KirmConversionSettings* conversion = nullptr;
-    const bool wantConversion = hub.WantKirmConversion(conversion);
-    message.set_bwantkirmconversion(wantConversion);
-    WriteWanted(wantConversion, conversion, &HubMessage::mutable_pconversionsettings, message);
-
-    KirmApproximationSettings* approximation = nullptr;
-    const bool wantApproximation = hub.WantKirmApproximation(approximation);
-    message.set_bwantkirmapproximation(wantApproximation);
-    WriteWanted(wantApproximation, approximation, &HubMessage::mutable_papproximationsettings, message);
-
-    KirmTessellationSettings* tessellation = nullptr;
-    const bool wantTessellation = hub.WantTessellation(tessellation);
-    message.set_bwanttessellation(wantTessellation);
-    WriteWanted(wantTessellation, tessellation, &HubMessage::mutable_ptessellationsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantKirmConversion, &HubMessage::set_bwantkirmconversion,
+              &HubMessage::mutable_pconversionsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantKirmApproximation, &HubMessage::set_bwantkirmapproximation,
+              &HubMessage::mutable_papproximationsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantTessellation, &HubMessage::set_bwanttessellation,
+              &HubMessage::mutable_ptessellationsettings, message);
 
     WriteHeld(hub.GetFlattenSettings(), &HubMessage::mutable_pflattensettings, message);
     WriteHeld(hub.GetUnitScaleSettings(), &HubMessage::mutable_punitscalesettings, message);
@@ -806,30 +808,16 @@ protoModelingServiceSettings SettingsMessageConverter::ToMessage(const ModelingS
     const TriangulatePolygonMeshOptionEnum triangulate = hub.TriangulatePolygonMeshOption();
     message.set_bwanttriangulatepolygonmesh(triangulate == TriangulatePolygonMeshOption_All);
 
-    ContainersMappingSettings* containers = nullptr;
-    const bool wantContainers = hub.WantContainersMapping(containers);
-    message.set_bwantmapcontainers(wantContainers);
-    WriteWanted(wantContainers, containers, &HubMessage::mutable_pcontainersmappingsettings, message);
-
-    StitchSettings* stitch = nullptr;
-    const bool wantStitch = hub.WantStitch(stitch);
-    message.set_bwantstitch(wantStitch);
-    WriteWanted(wantStitch, stitch, &HubMessage::mutable_pstitchsettings, message);
-
-    AdvancedHealingSettings* healing = nullptr;
-    const bool wantHealing = hub.WantAdvancedHealing(healing);
-    message.set_bwantadvancedhealing(wantHealing);
-    WriteWanted(wantHealing, healing, &HubMessage::mutable_padvancedhealingsettings, message);
-
-    FlushTransformSettings* flush = nullptr;
-    const bool wantFlush = hub.WantFlushTransform(flush);
-    message.set_bwantflushtransform(wantFlush);
-    WriteWanted(wantFlush, flush, &HubMessage::mutable_pflushtransformsettings, message);
-
-    GeometrySimplificationSettings* simplification = nullptr;
-    const bool wantSimplification = hub.WantGeometrySimplification(simplification);
-    message.set_bwantgeometrysimplification(wantSimplification);
-    WriteWanted(wantSimplification, simplification, &HubMessage::mutable_pgeometrysimplificationsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantContainersMapping, &HubMessage::set_bwantmapcontainers,
+              &HubMessage::mutable_pcontainersmappingsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantStitch, &HubMessage::set_bwantstitch,
+              &HubMessage::mutable_pstitchsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantAdvancedHealing, &HubMessage::set_bwantadvancedhealing,
+              &HubMessage::mutable_padvancedhealingsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantFlushTransform, &HubMessage::set_bwantflushtransform,
+              &HubMessage::mutable_pflushtransformsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantGeometrySimplification, &HubMessage::set_bwantgeometrysimplification,
+              &HubMessage::mutable_pgeometrysimplificationsettings, message);
 
     SnapshotVersionEnum version = kSnapshotVersion_UnInitialized;
     message.set_bwantincrementaltranslation(hub.WantIncrementalTranslation(version));
@@ -837,16 +825,11 @@ protoModelingServiceSettings SettingsMessageConverter::ToMessage(const ModelingS
 
     message.set_bwantrootfilenamechangeassociativeresolve(hub.WantRootFileNameChangeAssociativeResolve());
 
-    EditableMixedObjectDispatchOrderSettings* dispatch = nullptr;
-    const bool wantDispatch = hub.WantMixedObjectDispatchOrder(dispatch);
-    message.set_bwantmixedobjectdispatchorder(wantDispatch);
-    WriteWanted<MixedObjectDispatchOrderSettings>(wantDispatch, dispatch,
-                                                  &HubMessage::mutable_pmixedobjectdispatchordersettings, message);
-
-    EditablePhantomPartSettings* phantom = nullptr;
-    const bool wantPhantom = hub.WantMakePhantomPartForAssemblyGeometry(phantom);
-    message.set_bwantmakephantompart(wantPhantom);
-    WriteWanted<PhantomPartSettings>(wantPhantom, phantom, &HubMessage::mutable_pphantompartsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantMixedObjectDispatchOrder,
+              &HubMessage::set_bwantmixedobjectdispatchorder,
+              &HubMessage::mutable_pmixedobjectdispatchordersettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantMakePhantomPartForAssemblyGeometry,
+              &HubMessage::set_bwantmakephantompart, &HubMessage::mutable_pphantompartsettings, message);
 
     message.set_bwantpreserveassemblyfeatureoverride(hub.WantPreserveAssemblyFeatureOverride());
 
@@ -856,10 +839,8 @@ protoModelingServiceSettings SettingsMessageConverter::ToMessage(const ModelingS
 
     message.set_bpreservecurveparamforcurveconversion(hub.WantPreserveCurveParamForCurveConversion());
 
-    PCurveApproximationSettings* pCurves = nullptr;
-    const bool wantPCurves = hub.WantKirmPCurveApproximation(pCurves);
-    message.set_bwantkirmpcurveapproximation(wantPCurves);
-    WriteWanted(wantPCurves, pCurves, &HubMessage::mutable_ppcurveapproximationsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantKirmPCurveApproximation, &HubMessage::set_bwantkirmpcurveapproximation,
+              &HubMessage::mutable_ppcurveapproximationsettings, message);
 
     ParasolidToParasolidWorkFlowTypeEnum workflow = ParasolidToParasolidWorkFlowType_None;
     hub.ConsumeParasolidBrep(workflow);
@@ -889,17 +870,13 @@ protoModelingServiceSettings SettingsMessageConverter::ToMessage(const ModelingS
                                   protoPolygonMeshToBRepConversionSettings::kToBrep));
     }
 
-    FixLargeCoordinatesSettings* largeCoordinates = nullptr;
-    const bool wantLargeCoordinates = hub.WantFixLargeCoordinates(largeCoordinates);
-    message.set_bwantfixlargecoordinates(wantLargeCoordinates);
-    WriteWanted(wantLargeCoordinates, largeCoordinates, &HubMessage::mutable_pfixlargecoordinatessettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantFixLargeCoordinates, &HubMessage::set_bwantfixlargecoordinates,
+              &HubMessage::mutable_pfixlargecoordinatessettings, message);
 
     message.set_bwantoverridestylewithmaterialstyle(hub.WantOverrideStyleWithMaterialStyle());
 
-    BooleanTreeEvaluationSettings* booleanTree = nullptr;
-    const bool wantBooleanTree = hub.WantBooleanTreeEvaluation(booleanTree);
-    message.set_bwantbooleantreeevaluation(wantBooleanTree);
-    WriteWanted(wantBooleanTree, booleanTree, &HubMessage::mutable_pbooleantreeevaluationsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantBooleanTreeEvaluation, &HubMessage::set_bwantbooleantreeevaluation,
+              &HubMessage::mutable_pbooleantreeevaluationsettings, message);
 
     WriteHeld(hub.FacetedBrepServiceSettings(), &HubMessage::mutable_pfacetedbrepservicesettings, message);
     WriteHeld(hub.FacetedBrepConvertSettings(), &HubMessage::mutable_pfacetedbrepconvertsettings, message);
@@ -993,12 +970,9 @@ std::unique_ptr<EditableModelingServiceSettings> SettingsMessageConverter::FromM
         }
     }
 
-    hub.SetWantFixLargeCoordinates(message.bwantfixlargecoordinates());
-    if (message.bwantfixlargecoordinates() && message.has_pfixlargecoordinatessettings()) {
-        if (EditableFixLargeCoordinatesSettings* target = hub.EditableFixLargeCoordinatesSettings()) {
-            *target = FromMessage(message.pfixlargecoordinatessettings());
-        }
-    }
+    ApplyWanted(hub, &Hub::SetWantFixLargeCoordinates, message.bwantfixlargecoordinates(),
+                message.has_pfixlargecoordinatessettings(), message.pfixlargecoordinatessettings(),
+                &Hub::EditableFixLargeCoordinatesSettings);
 
     hub.SetWantOverrideStyleWithMaterialStyle(message.bwantoverridestylewithmaterialstyle());
 
