@@ -783,6 +783,18 @@ void ApplyWanted(EditableModelingServiceSettings& hub, void (EditableModelingSer
     }
 }
 
+// The mirror of WriteHeld: a sub-settings message that is there replaces the
+// hub's object by a copy of it.
+template <class Message, class Settings>
+void ApplyHeld(EditableModelingServiceSettings& hub, void (EditableModelingServiceSettings::*set)(const Settings*),
+               bool hasMessage, const Message& message)
+{
+    if (hasMessage) {
+        const auto settings = SettingsMessageConverter::FromMessage(message);
+        (hub.*set)(&settings);
+    }
+}
+
 }  // namespace
 
 protoModelingServiceSettings SettingsMessageConverter::ToMessage(const ModelingServiceSettings* settings)
@@ -914,10 +926,7 @@ std::unique_ptr<EditableModelingServiceSettings> SettingsMessageConverter::FromM
     if (message.has_pbrepdataretrievalsettings()) {
         *hub.EditableBRepDataRetrievalSettings() = FromMessage(message.pbrepdataretrievalsettings());
     }
-    if (message.has_pflattensettings()) {
-        const EditableFlattenSettings flatten = FromMessage(message.pflattensettings());
-        hub.SetFlattenSettings(&flatten);
-    }
+    ApplyHeld(hub, &Hub::SetFlattenSettings, message.has_pflattensettings(), message.pflattensettings());
 
     ApplyWanted(hub, &Hub::SetMakePhantomPartForAssemblyGeometry, message.bwantmakephantompart(),
                 message.has_pphantompartsettings(), message.pphantompartsettings(), &Hub::PhantomPartSettings);
@@ -925,10 +934,7 @@ std::unique_ptr<EditableModelingServiceSettings> SettingsMessageConverter::FromM
                 message.has_ppcurveapproximationsettings(), message.ppcurveapproximationsettings(),
                 &Hub::PCurveApproximationSettings);
 
-    if (message.has_punitscalesettings()) {
-        const EditableUnitScaleSettings unitScale = FromMessage(message.punitscalesettings());
-        hub.SetUnitScaleSettings(&unitScale);
-    }
+    ApplyHeld(hub, &Hub::SetUnitScaleSettings, message.has_punitscalesettings(), message.punitscalesettings());
 
     ApplyWanted(hub, &Hub::SetWantMixedObjectDispatchOrder, message.bwantmixedobjectdispatchorder(),
                 message.has_pmixedobjectdispatchordersettings(), message.pmixedobjectdispatchordersettings(),
@@ -982,14 +988,10 @@ std::unique_ptr<EditableModelingServiceSettings> SettingsMessageConverter::FromM
     ApplyWanted(hub, &Hub::SetWantBooleanTreeEvaluation, wantBooleanTree, message.has_pbooleantreeevaluationsettings(),
                 message.pbooleantreeevaluationsettings(), &Hub::EditableBooleanTreeEvaluationSettings);
 
-    if (message.has_pfacetedbrepservicesettings()) {
-        const EditableFacetedBrepServiceSettings service = FromMessage(message.pfacetedbrepservicesettings());
-        hub.SetFacetedBrepServiceSettings(&service);
-    }
-    if (message.has_pfacetedbrepconvertsettings()) {
-        const EditableFacetedBrepConvertSettings convert = FromMessage(message.pfacetedbrepconvertsettings());
-        hub.SetFacetedBrepConvertSettings(&convert);
-    }
+    ApplyHeld(hub, &Hub::SetFacetedBrepServiceSettings, message.has_pfacetedbrepservicesettings(),
+              message.pfacetedbrepservicesettings());
+    ApplyHeld(hub, &Hub::SetFacetedBrepConvertSettings, message.has_pfacetedbrepconvertsettings(),
+              message.pfacetedbrepconvertsettings());
 
     hub.SetWantRemoveInstanceSharing(message.bwantremoveinstancesharing());
     return result;
