@@ -125,15 +125,7 @@ public:
 
     // The object, made with its defaults when there is none, without the
     // lock: for the holder's owner while it has the holder alone.
-    Settings& Ensure()
-    {
-        Settings* object = m_object.load(std::memory_order_relaxed);
-        if (object == nullptr) {
-            object = new Settings();
-            m_object.store(object, std::memory_order_release);
-        }
-        return *object;
-    }
+    Settings& Ensure() { return MakeIfAbsent(); }
 
     Settings& GetOrCreate() const
     {
@@ -141,6 +133,13 @@ public:
             return *object;
         }
         std::lock_guard<std::recursive_mutex> lock(OnDemandSettingsMutex());
+        return MakeIfAbsent();
+    }
+
+private:
+    // For a caller that has the holder alone or holds the lock.
+    Settings& MakeIfAbsent() const
+    {
         Settings* object = m_object.load(std::memory_order_relaxed);
         if (object == nullptr) {
             object = new Settings();
@@ -149,7 +148,6 @@ public:
         return *object;
     }
 
-private:
     static Settings* CopyOf(const Settings* object) { return object != nullptr ? new Settings(*object) : nullptr; }
 
     mutable std::atomic<Settings*> m_object{nullptr};

@@ -113,23 +113,31 @@ void WriteOffset(const Vector& vector, protoFixLargeCoordinatesSettings::Offset&
 #define ZEL_TO(field, Getter) message.set_##field(settings.Getter())
 #define ZEL_FROM(field, Setter) result.Setter(message.field())
 
+// A class made of plain fields alone has one table of rows (message field,
+// getter, setter) that gives both directions.
+#define ZEL_PLAIN_TO(field, Getter, Setter) ZEL_TO(field, Getter);
+#define ZEL_PLAIN_FROM(field, Getter, Setter) ZEL_FROM(field, Setter);
+#define ZEL_PLAIN_SETTINGS(Settings, Message, FIELDS)                                \
+    Message SettingsMessageConverter::ToMessage(const Settings& settings)            \
+    {                                                                                \
+        Message message;                                                             \
+        FIELDS(ZEL_PLAIN_TO)                                                         \
+        return message;                                                              \
+    }                                                                                \
+    Editable##Settings SettingsMessageConverter::FromMessage(const Message& message) \
+    {                                                                                \
+        Editable##Settings result;                                                   \
+        FIELDS(ZEL_PLAIN_FROM)                                                       \
+        return result;                                                               \
+    }
+
 // ---- Sub-settings -----------------------------------------------------------
 
-protoAdvancedHealingSettings SettingsMessageConverter::ToMessage(const AdvancedHealingSettings& settings)
-{
-    protoAdvancedHealingSettings message;
-    ZEL_TO(bfixsurfacelooporientations, FixSurfaceLoopOrientations);
-    ZEL_TO(bseparateintersectinglumps, SeparateIntersectingLumps);
-    return message;
-}
-
-EditableAdvancedHealingSettings SettingsMessageConverter::FromMessage(const protoAdvancedHealingSettings& message)
-{
-    EditableAdvancedHealingSettings result;
-    ZEL_FROM(bfixsurfacelooporientations, SetFixSurfaceLoopOrientations);
-    ZEL_FROM(bseparateintersectinglumps, SetSeparateIntersectingLumps);
-    return result;
-}
+#define ZEL_FIELDS(X)                                                                         \
+    X(bfixsurfacelooporientations, FixSurfaceLoopOrientations, SetFixSurfaceLoopOrientations) \
+    X(bseparateintersectinglumps, SeparateIntersectingLumps, SetSeparateIntersectingLumps)
+ZEL_PLAIN_SETTINGS(AdvancedHealingSettings, protoAdvancedHealingSettings, ZEL_FIELDS)
+#undef ZEL_FIELDS
 
 protoBooleanTreeEvaluationSettings SettingsMessageConverter::ToMessage(const BooleanTreeEvaluationSettings& settings)
 {
@@ -151,23 +159,13 @@ EditableBooleanTreeEvaluationSettings SettingsMessageConverter::FromMessage(
     return result;
 }
 
-protoBrepDataRetrievalSettings SettingsMessageConverter::ToMessage(const BRepDataRetrievalSettings& settings)
-{
-    protoBrepDataRetrievalSettings message;
-    ZEL_TO(bconverttoruswithpolestorevolvedsurface, ConvertTorusWithPolesToRevolvedSurface);
-    ZEL_TO(bwantshelltypeinfo, WantShellTypeInfo);
-    ZEL_TO(bwantlooptypeinfo, WantLoopTypeInfo);
-    return message;
-}
-
-EditableBRepDataRetrievalSettings SettingsMessageConverter::FromMessage(const protoBrepDataRetrievalSettings& message)
-{
-    EditableBRepDataRetrievalSettings result;
-    ZEL_FROM(bconverttoruswithpolestorevolvedsurface, SetConvertTorusWithPolesToRevolvedSurface);
-    ZEL_FROM(bwantshelltypeinfo, SetWantShellTypeInfo);
-    ZEL_FROM(bwantlooptypeinfo, SetWantLoopTypeInfo);
-    return result;
-}
+#define ZEL_FIELDS(X)                                                                  \
+    X(bconverttoruswithpolestorevolvedsurface, ConvertTorusWithPolesToRevolvedSurface, \
+      SetConvertTorusWithPolesToRevolvedSurface)                                       \
+    X(bwantshelltypeinfo, WantShellTypeInfo, SetWantShellTypeInfo)                     \
+    X(bwantlooptypeinfo, WantLoopTypeInfo, SetWantLoopTypeInfo)
+ZEL_PLAIN_SETTINGS(BRepDataRetrievalSettings, protoBrepDataRetrievalSettings, ZEL_FIELDS)
+#undef ZEL_FIELDS
 
 protoContainersMappingSettings SettingsMessageConverter::ToMessage(const ContainersMappingSettings& settings)
 {
@@ -297,58 +295,28 @@ EditableFlattenSettings SettingsMessageConverter::FromMessage(const protoFlatten
     return result;
 }
 
-protoFlushTransformationSettings SettingsMessageConverter::ToMessage(const FlushTransformSettings& settings)
-{
-    protoFlushTransformationSettings message;
-    ZEL_TO(bflushinstancescale, FlushInstanceScale);
-    ZEL_TO(bflushgeometrycontainertransform, FlushGeometryContainerTransform);
-    ZEL_TO(bflushleafgeometrytransform, FlushLeafGeometryTransform);
-    ZEL_TO(bflushinstancemirroredtransform, FlushInstanceMirroredTransform);
-    ZEL_TO(bflushinstancesheartransform, FlushInstanceShearTransform);
-    ZEL_TO(bflushleafgeometrymirrortransform, FlushLeafGeometryMirrorTransform);
-    ZEL_TO(bflushleafgeometrysheartransform, FlushLeafGeometryShearTransform);
-    ZEL_TO(bflushnonaffinetransformfromnonleafinstance, FlushNonAffineTransformFromNonLeafInstance);
-    return message;
-}
+#define ZEL_FIELDS(X)                                                                                           \
+    X(bflushinstancescale, FlushInstanceScale, SetFlushInstanceScale)                                           \
+    X(bflushgeometrycontainertransform, FlushGeometryContainerTransform, SetFlushGeometryContainerTransform)    \
+    X(bflushleafgeometrytransform, FlushLeafGeometryTransform, SetFlushLeafGeometryTransform)                   \
+    X(bflushinstancemirroredtransform, FlushInstanceMirroredTransform, SetFlushInstanceMirroredTransform)       \
+    X(bflushinstancesheartransform, FlushInstanceShearTransform, SetFlushInstanceShearTransform)                \
+    X(bflushleafgeometrymirrortransform, FlushLeafGeometryMirrorTransform, SetFlushLeafGeometryMirrorTransform) \
+    X(bflushleafgeometrysheartransform, FlushLeafGeometryShearTransform, SetFlushLeafGeometryShearTransform)    \
+    X(bflushnonaffinetransformfromnonleafinstance, FlushNonAffineTransformFromNonLeafInstance,                  \
+      SetFlushNonAffineTransformFromNonLeafInstance)
+ZEL_PLAIN_SETTINGS(FlushTransformSettings, protoFlushTransformationSettings, ZEL_FIELDS)
+#undef ZEL_FIELDS
 
-EditableFlushTransformSettings SettingsMessageConverter::FromMessage(const protoFlushTransformationSettings& message)
-{
-    EditableFlushTransformSettings result;
-    ZEL_FROM(bflushinstancescale, SetFlushInstanceScale);
-    ZEL_FROM(bflushgeometrycontainertransform, SetFlushGeometryContainerTransform);
-    ZEL_FROM(bflushleafgeometrytransform, SetFlushLeafGeometryTransform);
-    ZEL_FROM(bflushinstancemirroredtransform, SetFlushInstanceMirroredTransform);
-    ZEL_FROM(bflushinstancesheartransform, SetFlushInstanceShearTransform);
-    ZEL_FROM(bflushleafgeometrymirrortransform, SetFlushLeafGeometryMirrorTransform);
-    ZEL_FROM(bflushleafgeometrysheartransform, SetFlushLeafGeometryShearTransform);
-    ZEL_FROM(bflushnonaffinetransformfromnonleafinstance, SetFlushNonAffineTransformFromNonLeafInstance);
-    return result;
-}
-
-protoGeometrySimplificationSettings SettingsMessageConverter::ToMessage(const GeometrySimplificationSettings& settings)
-{
-    protoGeometrySimplificationSettings message;
-    ZEL_TO(simplifytoplane, SimplifyToPlane);
-    ZEL_TO(simplifytosphere, SimplifyToSphere);
-    ZEL_TO(simplifytocylinder, SimplifyToCylinder);
-    ZEL_TO(simplifytocone, SimplifyToCone);
-    ZEL_TO(simplifytotorus, SimplifyToTorus);
-    ZEL_TO(simplifytoextrudedsurface, SimplifyToExtrudedSurface);
-    return message;
-}
-
-EditableGeometrySimplificationSettings SettingsMessageConverter::FromMessage(
-    const protoGeometrySimplificationSettings& message)
-{
-    EditableGeometrySimplificationSettings result;
-    ZEL_FROM(simplifytoplane, SetSimplifyToPlane);
-    ZEL_FROM(simplifytosphere, SetSimplifyToSphere);
-    ZEL_FROM(simplifytocylinder, SetSimplifyToCylinder);
-    ZEL_FROM(simplifytocone, SetSimplifyToCone);
-    ZEL_FROM(simplifytotorus, SetSimplifyToTorus);
-    ZEL_FROM(simplifytoextrudedsurface, SetSimplifyToExtrudedSurface);
-    return result;
-}
+#define ZEL_FIELDS(X)                                                                     \
+    X(simplifytoplane, SimplifyToPlane, SetSimplifyToPlane)                               \
+    X(simplifytosphere, SimplifyToSphere, SetSimplifyToSphere)                            \
+    X(simplifytocylinder, SimplifyToCylinder, SetSimplifyToCylinder)                      \
+    X(simplifytocone, SimplifyToCone, SetSimplifyToCone)                                  \
+    X(simplifytotorus, SimplifyToTorus, SetSimplifyToTorus)                               \
+    X(simplifytoextrudedsurface, SimplifyToExtrudedSurface, SetSimplifyToExtrudedSurface)
+ZEL_PLAIN_SETTINGS(GeometrySimplificationSettings, protoGeometrySimplificationSettings, ZEL_FIELDS)
+#undef ZEL_FIELDS
 
 namespace {
 
@@ -511,61 +479,33 @@ EditableKirmApproximationSettings SettingsMessageConverter::FromMessage(const pr
     return result;
 }
 
-protoKirmConversionSettings SettingsMessageConverter::ToMessage(const KirmConversionSettings& settings)
-{
-    protoKirmConversionSettings message;
-    ZEL_TO(bdisablesimplification, DisableSimplification);
-    ZEL_TO(bdisablehealing, DisableHealing);
-    ZEL_TO(bmergefacesflag, MergeFacesFlag);
-    ZEL_TO(baddentityattribsflag, AddEntityAttribsFlag);
-    ZEL_TO(bpreservesurfaceparam, PreserveSurfaceParam);
-    ZEL_TO(bdisableedgesplitandmerge, DisableEdgeSplitAndMerge);
-    ZEL_TO(ballowblendsurfacecreation, AllowBlendSurfaceCreation);
-    ZEL_TO(bdisablefacesplitandmerge, DisableFaceSplitAndMerge);
-    ZEL_TO(bwantlinekirmconversion, WantLineKirmConversion);
-    ZEL_TO(bwantraykirmconversion, WantRayKirmConversion);
-    ZEL_TO(bwantpolylinekirmconversion, WantPolyLineKirmConversion);
-    ZEL_TO(bwantellipsekirmconversion, WantEllipseKirmConversion);
-    ZEL_TO(bwantcompositekirmconversion, WantCompositeKirmConversion);
-    ZEL_TO(bwantnurbskirmconversion, WantNurbsCurveKirmConversion);
-    ZEL_TO(bpreservecurveparam, PreserveCurveParam);
-    ZEL_TO(bwantsliverfaceremoval, WantSliverFaceRemoval);
-    ZEL_TO(sliverfacetolerance, SliverFaceTolerance);
-    ZEL_TO(bgenerateedgecurvewithtightertolerance, GenerateEdgeCurveWithTighterTolerance);
-    ZEL_TO(bwantrepairsat7kirmbrep, WantRepairSAT7KirmBrep);
-    ZEL_TO(bwantlightweightkirmbody, WantLightweightKirmBody);
-    ZEL_TO(bwantsplitcompositeandpolylinecurvesforproceduralgeometry,
-           WantSplitCompositeAndPolylineCurvesForProceduralGeometry);
-    return message;
-}
-
-EditableKirmConversionSettings SettingsMessageConverter::FromMessage(const protoKirmConversionSettings& message)
-{
-    EditableKirmConversionSettings result;
-    ZEL_FROM(bdisablesimplification, SetDisableSimplification);
-    ZEL_FROM(bdisablehealing, SetDisableHealing);
-    ZEL_FROM(bmergefacesflag, SetMergeFacesFlag);
-    ZEL_FROM(baddentityattribsflag, SetAddEntityAttribsFlag);
-    ZEL_FROM(bpreservesurfaceparam, SetPreserveSurfaceParam);
-    ZEL_FROM(bdisableedgesplitandmerge, SetDisableEdgeSplitAndMerge);
-    ZEL_FROM(ballowblendsurfacecreation, SetAllowBlendSurfaceCreation);
-    ZEL_FROM(bdisablefacesplitandmerge, SetDisableFaceSplitAndMerge);
-    ZEL_FROM(bwantlinekirmconversion, SetWantLineKirmConversion);
-    ZEL_FROM(bwantraykirmconversion, SetWantRayKirmConversion);
-    ZEL_FROM(bwantpolylinekirmconversion, SetWantPolylineKirmConversion);
-    ZEL_FROM(bwantellipsekirmconversion, SetWantEllipseKirmConversion);
-    ZEL_FROM(bwantcompositekirmconversion, SetWantCompositeKirmConversion);
-    ZEL_FROM(bwantnurbskirmconversion, SetWantNurbsKirmConversion);
-    ZEL_FROM(bpreservecurveparam, SetPreserveCurveParam);
-    ZEL_FROM(bwantsliverfaceremoval, SetWantSliverFaceRemoval);
-    ZEL_FROM(sliverfacetolerance, SetSliverFaceTolerance);
-    ZEL_FROM(bgenerateedgecurvewithtightertolerance, SetGenerateEdgeCurveWithTighterTolerance);
-    ZEL_FROM(bwantrepairsat7kirmbrep, SetWantRepairSAT7KirmBrep);
-    ZEL_FROM(bwantlightweightkirmbody, SetWantLightweightKirmBody);
-    ZEL_FROM(bwantsplitcompositeandpolylinecurvesforproceduralgeometry,
-             SetWantSplitCompositeAndPolylineCurvesForProceduralGeometry);
-    return result;
-}
+#define ZEL_FIELDS(X)                                                                            \
+    X(bdisablesimplification, DisableSimplification, SetDisableSimplification)                   \
+    X(bdisablehealing, DisableHealing, SetDisableHealing)                                        \
+    X(bmergefacesflag, MergeFacesFlag, SetMergeFacesFlag)                                        \
+    X(baddentityattribsflag, AddEntityAttribsFlag, SetAddEntityAttribsFlag)                      \
+    X(bpreservesurfaceparam, PreserveSurfaceParam, SetPreserveSurfaceParam)                      \
+    X(bdisableedgesplitandmerge, DisableEdgeSplitAndMerge, SetDisableEdgeSplitAndMerge)          \
+    X(ballowblendsurfacecreation, AllowBlendSurfaceCreation, SetAllowBlendSurfaceCreation)       \
+    X(bdisablefacesplitandmerge, DisableFaceSplitAndMerge, SetDisableFaceSplitAndMerge)          \
+    X(bwantlinekirmconversion, WantLineKirmConversion, SetWantLineKirmConversion)                \
+    X(bwantraykirmconversion, WantRayKirmConversion, SetWantRayKirmConversion)                   \
+    X(bwantpolylinekirmconversion, WantPolyLineKirmConversion, SetWantPolylineKirmConversion)    \
+    X(bwantellipsekirmconversion, WantEllipseKirmConversion, SetWantEllipseKirmConversion)       \
+    X(bwantcompositekirmconversion, WantCompositeKirmConversion, SetWantCompositeKirmConversion) \
+    X(bwantnurbskirmconversion, WantNurbsCurveKirmConversion, SetWantNurbsKirmConversion)        \
+    X(bpreservecurveparam, PreserveCurveParam, SetPreserveCurveParam)                            \
+    X(bwantsliverfaceremoval, WantSliverFaceRemoval, SetWantSliverFaceRemoval)                   \
+    X(sliverfacetolerance, SliverFaceTolerance, SetSliverFaceTolerance)                          \
+    X(bgenerateedgecurvewithtightertolerance, GenerateEdgeCurveWithTighterTolerance,             \
+      SetGenerateEdgeCurveWithTighterTolerance)                                                  \
+    X(bwantrepairsat7kirmbrep, WantRepairSAT7KirmBrep, SetWantRepairSAT7KirmBrep)                \
+    X(bwantlightweightkirmbody, WantLightweightKirmBody, SetWantLightweightKirmBody)             \
+    X(bwantsplitcompositeandpolylinecurvesforproceduralgeometry,                                 \
+      WantSplitCompositeAndPolylineCurvesForProceduralGeometry,                                  \
+      SetWantSplitCompositeAndPolylineCurvesForProceduralGeometry)
+ZEL_PLAIN_SETTINGS(KirmConversionSettings, protoKirmConversionSettings, ZEL_FIELDS)
+#undef ZEL_FIELDS
 
 protoKirmTessellationSettings SettingsMessageConverter::ToMessage(const KirmTessellationSettings& settings)
 {
@@ -649,72 +589,32 @@ EditableMixedObjectDispatchOrderSettings SettingsMessageConverter::FromMessage(
     return result;
 }
 
-protoPCurveApproximationSettings SettingsMessageConverter::ToMessage(const PCurveApproximationSettings& settings)
-{
-    protoPCurveApproximationSettings message;
-    ZEL_TO(bfitpcurvestosourcetolerance, FitPCurvesToSourceTolerance);
-    return message;
-}
+#define ZEL_FIELDS(X)                                                                            \
+    X(bfitpcurvestosourcetolerance, FitPCurvesToSourceTolerance, SetFitPCurvesToSourceTolerance)
+ZEL_PLAIN_SETTINGS(PCurveApproximationSettings, protoPCurveApproximationSettings, ZEL_FIELDS)
+#undef ZEL_FIELDS
 
-EditablePCurveApproximationSettings SettingsMessageConverter::FromMessage(
-    const protoPCurveApproximationSettings& message)
-{
-    EditablePCurveApproximationSettings result;
-    ZEL_FROM(bfitpcurvestosourcetolerance, SetFitPCurvesToSourceTolerance);
-    return result;
-}
+#define ZEL_FIELDS(X)                                                       \
+    X(bexcludeworkfeatures, ExcludeWorkFeatures, SetExcludeWorkFeatures)    \
+    X(bexcludecurves, ExcludeCurves, SetExcludeCurves)                      \
+    X(bexcludepoints, ExcludePoints, SetExcludePoints)                      \
+    X(bexcludepolygonmeshes, ExcludePolygonMeshes, SetExcludePolygonMeshes) \
+    X(bexcludesketches, ExcludeSketches, SetExcludeSketches)                \
+    X(bexcludesolidbodies, ExcludeSolidBodies, SetExcludeSolidBodies)       \
+    X(bexcludesheetbodies, ExcludeSheetBodies, SetExcludeSheetBodies)       \
+    X(bexcludewirebodies, ExcludeWireBodies, SetExcludeWireBodies)
+ZEL_PLAIN_SETTINGS(PhantomPartSettings, protoPhantomPartSettings, ZEL_FIELDS)
+#undef ZEL_FIELDS
 
-protoPhantomPartSettings SettingsMessageConverter::ToMessage(const PhantomPartSettings& settings)
-{
-    protoPhantomPartSettings message;
-    ZEL_TO(bexcludeworkfeatures, ExcludeWorkFeatures);
-    ZEL_TO(bexcludecurves, ExcludeCurves);
-    ZEL_TO(bexcludepoints, ExcludePoints);
-    ZEL_TO(bexcludepolygonmeshes, ExcludePolygonMeshes);
-    ZEL_TO(bexcludesketches, ExcludeSketches);
-    ZEL_TO(bexcludesolidbodies, ExcludeSolidBodies);
-    ZEL_TO(bexcludesheetbodies, ExcludeSheetBodies);
-    ZEL_TO(bexcludewirebodies, ExcludeWireBodies);
-    return message;
-}
-
-EditablePhantomPartSettings SettingsMessageConverter::FromMessage(const protoPhantomPartSettings& message)
-{
-    EditablePhantomPartSettings result;
-    ZEL_FROM(bexcludeworkfeatures, SetExcludeWorkFeatures);
-    ZEL_FROM(bexcludecurves, SetExcludeCurves);
-    ZEL_FROM(bexcludepoints, SetExcludePoints);
-    ZEL_FROM(bexcludepolygonmeshes, SetExcludePolygonMeshes);
-    ZEL_FROM(bexcludesketches, SetExcludeSketches);
-    ZEL_FROM(bexcludesolidbodies, SetExcludeSolidBodies);
-    ZEL_FROM(bexcludesheetbodies, SetExcludeSheetBodies);
-    ZEL_FROM(bexcludewirebodies, SetExcludeWireBodies);
-    return result;
-}
-
-protoStitchSettings SettingsMessageConverter::ToMessage(const StitchSettings& settings)
-{
-    protoStitchSettings message;
-    ZEL_TO(tolerance, Tolerance);
-    ZEL_TO(separatesurfacesbystyle, SeparateSurfacesByStyle);
-    ZEL_TO(separatesurfacesbylayer, SeparateSurfacesByLayer);
-    ZEL_TO(separatesurfacesbygroup, SeparateSurfacesByGroup);
-    ZEL_TO(separatesurfacesbygeometricset, SeparateSurfacesByGeometricSet);
-    ZEL_TO(bretainoriginalbrepsafterstitch, RetainOriginalBrepsAfterStitch);
-    return message;
-}
-
-EditableStitchSettings SettingsMessageConverter::FromMessage(const protoStitchSettings& message)
-{
-    EditableStitchSettings result;
-    ZEL_FROM(tolerance, SetTolerance);
-    ZEL_FROM(separatesurfacesbystyle, SetSeparateSurfacesByStyle);
-    ZEL_FROM(separatesurfacesbylayer, SetSeparateSurfacesByLayer);
-    ZEL_FROM(separatesurfacesbygroup, SetSeparateSurfacesByGroup);
-    ZEL_FROM(separatesurfacesbygeometricset, SetSeparateSurfacesByGeometricSet);
-    ZEL_FROM(bretainoriginalbrepsafterstitch, SetRetainOriginalBrepsAfterStitch);
-    return result;
-}
+#define ZEL_FIELDS(X)                                                                                     \
+    X(tolerance, Tolerance, SetTolerance)                                                                 \
+    X(separatesurfacesbystyle, SeparateSurfacesByStyle, SetSeparateSurfacesByStyle)                       \
+    X(separatesurfacesbylayer, SeparateSurfacesByLayer, SetSeparateSurfacesByLayer)                       \
+    X(separatesurfacesbygroup, SeparateSurfacesByGroup, SetSeparateSurfacesByGroup)                       \
+    X(separatesurfacesbygeometricset, SeparateSurfacesByGeometricSet, SetSeparateSurfacesByGeometricSet)  \
+    X(bretainoriginalbrepsafterstitch, RetainOriginalBrepsAfterStitch, SetRetainOriginalBrepsAfterStitch)
+ZEL_PLAIN_SETTINGS(StitchSettings, protoStitchSettings, ZEL_FIELDS)
+#undef ZEL_FIELDS
 
 protoUnitScaleSettings SettingsMessageConverter::ToMessage(const UnitScaleSettings& settings)
 {
@@ -735,6 +635,9 @@ EditableUnitScaleSettings SettingsMessageConverter::FromMessage(const protoUnitS
     return result;
 }
 
+#undef ZEL_PLAIN_SETTINGS
+#undef ZEL_PLAIN_TO
+#undef ZEL_PLAIN_FROM
 #undef ZEL_TO
 #undef ZEL_FROM
 
@@ -751,6 +654,17 @@ void WriteWanted(bool wanted, const Settings* settings, Message* (HubMessage::*m
     }
 }
 
+// A step with a wanted flag: the flag, then its sub-settings while wanted.
+template <class Settings, class Message>
+void WriteStep(const ModelingServiceSettings& hub, bool (ModelingServiceSettings::*want)(Settings*&) const,
+               void (HubMessage::*setWanted)(bool), Message* (HubMessage::*mutableField)(), HubMessage& message)
+{
+    Settings* settings = nullptr;
+    const bool wanted = (hub.*want)(settings);
+    (message.*setWanted)(wanted);
+    WriteWanted(wanted, settings, mutableField, message);
+}
+
 // The five sub-settings without a wanted flag go in whenever they exist.
 template <class Settings, class Message>
 void WriteHeld(const Settings* settings, Message* (HubMessage::*mutableField)(), HubMessage& message)
@@ -760,16 +674,27 @@ void WriteHeld(const Settings* settings, Message* (HubMessage::*mutableField)(),
 
 // Applies a step: the flag through its setter (true makes sure an object
 // exists), then, while the step is wanted, the sub-message into that object.
-template <class Message, class Editable>
+template <class Message, class EditableQuery>
 void ApplyWanted(EditableModelingServiceSettings& hub, void (EditableModelingServiceSettings::*setWanted)(bool),
-                 bool wanted, bool hasMessage, const Message& message,
-                 Editable* (EditableModelingServiceSettings::*editable)())
+                 bool wanted, bool hasMessage, const Message& message, EditableQuery editable)
 {
     (hub.*setWanted)(wanted);
     if (wanted && hasMessage) {
-        if (Editable* target = (hub.*editable)()) {
+        if (auto* target = (hub.*editable)()) {
             *target = SettingsMessageConverter::FromMessage(message);
         }
+    }
+}
+
+// The mirror of WriteHeld: a sub-settings message that is there replaces the
+// hub's object by a copy of it.
+template <class Message, class Settings>
+void ApplyHeld(EditableModelingServiceSettings& hub, void (EditableModelingServiceSettings::*set)(const Settings*),
+               bool hasMessage, const Message& message)
+{
+    if (hasMessage) {
+        const auto settings = SettingsMessageConverter::FromMessage(message);
+        (hub.*set)(&settings);
     }
 }
 
@@ -784,20 +709,12 @@ protoModelingServiceSettings SettingsMessageConverter::ToMessage(const ModelingS
     // Some hub queries are not const although they only read.
     ModelingServiceSettings& hub = Readable(*settings);
 
-    KirmConversionSettings* conversion = nullptr;
-    const bool wantConversion = hub.WantKirmConversion(conversion);
-    message.set_bwantkirmconversion(wantConversion);
-    WriteWanted(wantConversion, conversion, &HubMessage::mutable_pconversionsettings, message);
-
-    KirmApproximationSettings* approximation = nullptr;
-    const bool wantApproximation = hub.WantKirmApproximation(approximation);
-    message.set_bwantkirmapproximation(wantApproximation);
-    WriteWanted(wantApproximation, approximation, &HubMessage::mutable_papproximationsettings, message);
-
-    KirmTessellationSettings* tessellation = nullptr;
-    const bool wantTessellation = hub.WantTessellation(tessellation);
-    message.set_bwanttessellation(wantTessellation);
-    WriteWanted(wantTessellation, tessellation, &HubMessage::mutable_ptessellationsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantKirmConversion, &HubMessage::set_bwantkirmconversion,
+              &HubMessage::mutable_pconversionsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantKirmApproximation, &HubMessage::set_bwantkirmapproximation,
+              &HubMessage::mutable_papproximationsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantTessellation, &HubMessage::set_bwanttessellation,
+              &HubMessage::mutable_ptessellationsettings, message);
 
     WriteHeld(hub.GetFlattenSettings(), &HubMessage::mutable_pflattensettings, message);
     WriteHeld(hub.GetUnitScaleSettings(), &HubMessage::mutable_punitscalesettings, message);
@@ -806,30 +723,16 @@ protoModelingServiceSettings SettingsMessageConverter::ToMessage(const ModelingS
     const TriangulatePolygonMeshOptionEnum triangulate = hub.TriangulatePolygonMeshOption();
     message.set_bwanttriangulatepolygonmesh(triangulate == TriangulatePolygonMeshOption_All);
 
-    ContainersMappingSettings* containers = nullptr;
-    const bool wantContainers = hub.WantContainersMapping(containers);
-    message.set_bwantmapcontainers(wantContainers);
-    WriteWanted(wantContainers, containers, &HubMessage::mutable_pcontainersmappingsettings, message);
-
-    StitchSettings* stitch = nullptr;
-    const bool wantStitch = hub.WantStitch(stitch);
-    message.set_bwantstitch(wantStitch);
-    WriteWanted(wantStitch, stitch, &HubMessage::mutable_pstitchsettings, message);
-
-    AdvancedHealingSettings* healing = nullptr;
-    const bool wantHealing = hub.WantAdvancedHealing(healing);
-    message.set_bwantadvancedhealing(wantHealing);
-    WriteWanted(wantHealing, healing, &HubMessage::mutable_padvancedhealingsettings, message);
-
-    FlushTransformSettings* flush = nullptr;
-    const bool wantFlush = hub.WantFlushTransform(flush);
-    message.set_bwantflushtransform(wantFlush);
-    WriteWanted(wantFlush, flush, &HubMessage::mutable_pflushtransformsettings, message);
-
-    GeometrySimplificationSettings* simplification = nullptr;
-    const bool wantSimplification = hub.WantGeometrySimplification(simplification);
-    message.set_bwantgeometrysimplification(wantSimplification);
-    WriteWanted(wantSimplification, simplification, &HubMessage::mutable_pgeometrysimplificationsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantContainersMapping, &HubMessage::set_bwantmapcontainers,
+              &HubMessage::mutable_pcontainersmappingsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantStitch, &HubMessage::set_bwantstitch,
+              &HubMessage::mutable_pstitchsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantAdvancedHealing, &HubMessage::set_bwantadvancedhealing,
+              &HubMessage::mutable_padvancedhealingsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantFlushTransform, &HubMessage::set_bwantflushtransform,
+              &HubMessage::mutable_pflushtransformsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantGeometrySimplification, &HubMessage::set_bwantgeometrysimplification,
+              &HubMessage::mutable_pgeometrysimplificationsettings, message);
 
     SnapshotVersionEnum version = kSnapshotVersion_UnInitialized;
     message.set_bwantincrementaltranslation(hub.WantIncrementalTranslation(version));
@@ -837,16 +740,11 @@ protoModelingServiceSettings SettingsMessageConverter::ToMessage(const ModelingS
 
     message.set_bwantrootfilenamechangeassociativeresolve(hub.WantRootFileNameChangeAssociativeResolve());
 
-    EditableMixedObjectDispatchOrderSettings* dispatch = nullptr;
-    const bool wantDispatch = hub.WantMixedObjectDispatchOrder(dispatch);
-    message.set_bwantmixedobjectdispatchorder(wantDispatch);
-    WriteWanted<MixedObjectDispatchOrderSettings>(wantDispatch, dispatch,
-                                                  &HubMessage::mutable_pmixedobjectdispatchordersettings, message);
-
-    EditablePhantomPartSettings* phantom = nullptr;
-    const bool wantPhantom = hub.WantMakePhantomPartForAssemblyGeometry(phantom);
-    message.set_bwantmakephantompart(wantPhantom);
-    WriteWanted<PhantomPartSettings>(wantPhantom, phantom, &HubMessage::mutable_pphantompartsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantMixedObjectDispatchOrder,
+              &HubMessage::set_bwantmixedobjectdispatchorder,
+              &HubMessage::mutable_pmixedobjectdispatchordersettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantMakePhantomPartForAssemblyGeometry,
+              &HubMessage::set_bwantmakephantompart, &HubMessage::mutable_pphantompartsettings, message);
 
     message.set_bwantpreserveassemblyfeatureoverride(hub.WantPreserveAssemblyFeatureOverride());
 
@@ -856,10 +754,8 @@ protoModelingServiceSettings SettingsMessageConverter::ToMessage(const ModelingS
 
     message.set_bpreservecurveparamforcurveconversion(hub.WantPreserveCurveParamForCurveConversion());
 
-    PCurveApproximationSettings* pCurves = nullptr;
-    const bool wantPCurves = hub.WantKirmPCurveApproximation(pCurves);
-    message.set_bwantkirmpcurveapproximation(wantPCurves);
-    WriteWanted(wantPCurves, pCurves, &HubMessage::mutable_ppcurveapproximationsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantKirmPCurveApproximation, &HubMessage::set_bwantkirmpcurveapproximation,
+              &HubMessage::mutable_ppcurveapproximationsettings, message);
 
     ParasolidToParasolidWorkFlowTypeEnum workflow = ParasolidToParasolidWorkFlowType_None;
     hub.ConsumeParasolidBrep(workflow);
@@ -889,17 +785,13 @@ protoModelingServiceSettings SettingsMessageConverter::ToMessage(const ModelingS
                                   protoPolygonMeshToBRepConversionSettings::kToBrep));
     }
 
-    FixLargeCoordinatesSettings* largeCoordinates = nullptr;
-    const bool wantLargeCoordinates = hub.WantFixLargeCoordinates(largeCoordinates);
-    message.set_bwantfixlargecoordinates(wantLargeCoordinates);
-    WriteWanted(wantLargeCoordinates, largeCoordinates, &HubMessage::mutable_pfixlargecoordinatessettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantFixLargeCoordinates, &HubMessage::set_bwantfixlargecoordinates,
+              &HubMessage::mutable_pfixlargecoordinatessettings, message);
 
     message.set_bwantoverridestylewithmaterialstyle(hub.WantOverrideStyleWithMaterialStyle());
 
-    BooleanTreeEvaluationSettings* booleanTree = nullptr;
-    const bool wantBooleanTree = hub.WantBooleanTreeEvaluation(booleanTree);
-    message.set_bwantbooleantreeevaluation(wantBooleanTree);
-    WriteWanted(wantBooleanTree, booleanTree, &HubMessage::mutable_pbooleantreeevaluationsettings, message);
+    WriteStep(hub, &ModelingServiceSettings::WantBooleanTreeEvaluation, &HubMessage::set_bwantbooleantreeevaluation,
+              &HubMessage::mutable_pbooleantreeevaluationsettings, message);
 
     WriteHeld(hub.FacetedBrepServiceSettings(), &HubMessage::mutable_pfacetedbrepservicesettings, message);
     WriteHeld(hub.FacetedBrepConvertSettings(), &HubMessage::mutable_pfacetedbrepconvertsettings, message);
@@ -937,10 +829,7 @@ std::unique_ptr<EditableModelingServiceSettings> SettingsMessageConverter::FromM
     if (message.has_pbrepdataretrievalsettings()) {
         *hub.EditableBRepDataRetrievalSettings() = FromMessage(message.pbrepdataretrievalsettings());
     }
-    if (message.has_pflattensettings()) {
-        const EditableFlattenSettings flatten = FromMessage(message.pflattensettings());
-        hub.SetFlattenSettings(&flatten);
-    }
+    ApplyHeld(hub, &Hub::SetFlattenSettings, message.has_pflattensettings(), message.pflattensettings());
 
     ApplyWanted(hub, &Hub::SetMakePhantomPartForAssemblyGeometry, message.bwantmakephantompart(),
                 message.has_pphantompartsettings(), message.pphantompartsettings(), &Hub::PhantomPartSettings);
@@ -948,10 +837,7 @@ std::unique_ptr<EditableModelingServiceSettings> SettingsMessageConverter::FromM
                 message.has_ppcurveapproximationsettings(), message.ppcurveapproximationsettings(),
                 &Hub::PCurveApproximationSettings);
 
-    if (message.has_punitscalesettings()) {
-        const EditableUnitScaleSettings unitScale = FromMessage(message.punitscalesettings());
-        hub.SetUnitScaleSettings(&unitScale);
-    }
+    ApplyHeld(hub, &Hub::SetUnitScaleSettings, message.has_punitscalesettings(), message.punitscalesettings());
 
     ApplyWanted(hub, &Hub::SetWantMixedObjectDispatchOrder, message.bwantmixedobjectdispatchorder(),
                 message.has_pmixedobjectdispatchordersettings(), message.pmixedobjectdispatchordersettings(),
@@ -993,12 +879,9 @@ std::unique_ptr<EditableModelingServiceSettings> SettingsMessageConverter::FromM
         }
     }
 
-    hub.SetWantFixLargeCoordinates(message.bwantfixlargecoordinates());
-    if (message.bwantfixlargecoordinates() && message.has_pfixlargecoordinatessettings()) {
-        if (EditableFixLargeCoordinatesSettings* target = hub.EditableFixLargeCoordinatesSettings()) {
-            *target = FromMessage(message.pfixlargecoordinatessettings());
-        }
-    }
+    ApplyWanted(hub, &Hub::SetWantFixLargeCoordinates, message.bwantfixlargecoordinates(),
+                message.has_pfixlargecoordinatessettings(), message.pfixlargecoordinatessettings(),
+                &Hub::EditableFixLargeCoordinatesSettings);
 
     hub.SetWantOverrideStyleWithMaterialStyle(message.bwantoverridestylewithmaterialstyle());
 
@@ -1008,14 +891,10 @@ std::unique_ptr<EditableModelingServiceSettings> SettingsMessageConverter::FromM
     ApplyWanted(hub, &Hub::SetWantBooleanTreeEvaluation, wantBooleanTree, message.has_pbooleantreeevaluationsettings(),
                 message.pbooleantreeevaluationsettings(), &Hub::EditableBooleanTreeEvaluationSettings);
 
-    if (message.has_pfacetedbrepservicesettings()) {
-        const EditableFacetedBrepServiceSettings service = FromMessage(message.pfacetedbrepservicesettings());
-        hub.SetFacetedBrepServiceSettings(&service);
-    }
-    if (message.has_pfacetedbrepconvertsettings()) {
-        const EditableFacetedBrepConvertSettings convert = FromMessage(message.pfacetedbrepconvertsettings());
-        hub.SetFacetedBrepConvertSettings(&convert);
-    }
+    ApplyHeld(hub, &Hub::SetFacetedBrepServiceSettings, message.has_pfacetedbrepservicesettings(),
+              message.pfacetedbrepservicesettings());
+    ApplyHeld(hub, &Hub::SetFacetedBrepConvertSettings, message.has_pfacetedbrepconvertsettings(),
+              message.pfacetedbrepconvertsettings());
 
     hub.SetWantRemoveInstanceSharing(message.bwantremoveinstancesharing());
     return result;
