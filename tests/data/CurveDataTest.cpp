@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/CurveDataDoubles.h"
+#include "tests/support/KeyCases.h"
 #include "tests/support/KeyTexts.h"
 #include "tests/support/TextHelpers.h"
 #include "zel/core/Interval.h"
@@ -44,12 +45,7 @@ TEST(CurveDataTest, PresetTextsWhenEveryGetterFails)
     const test::OffsetCurveDouble offset;
     const test::PolyLineDouble polyline;
 
-    struct Case {
-        const char* kind;
-        const ICurveData& curve;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const test::KeyCase<ICurveData> cases[] = {
         {"ellipse: centre, axis, major axis, ratio 1", ellipse, C + Repeat(Z, 9) + ONE},
         // The type fails and stays 0: the centre form is asked, the point form
         // is written at its presets.
@@ -67,9 +63,7 @@ TEST(CurveDataTest, PresetTextsWhenEveryGetterFails)
         {"offset", offset, C + Z + Repeat(Z, 3)},
         {"polyline", polyline, C + "0" "0"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(KeyOf(c.curve), c.expected) << c.kind;
-    }
+    test::ExpectKeys(cases);
 }
 
 TEST(CurveDataTest, ValuesInTheirOrder)
@@ -116,12 +110,7 @@ TEST(CurveDataTest, ValuesInTheirOrder)
     ellipse.answers.Set("MajorAxis", {7, 8, 9});
     ellipse.answers.Set("EllipticRatio", {10});
 
-    struct Case {
-        const char* kind;
-        const ICurveData& curve;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const test::KeyCase<ICurveData> cases[] = {
         {"helix: centre, direction, pitch, radial, taper", helix,
          C + Wholes(1, 3) + Wholes(10, 3) + Wholes(4, 3) + Wholes(7, 3) + Wholes(13)},
         {"intersection: reversed flags, then the model-space and parameter-space keys", intersection,
@@ -131,9 +120,7 @@ TEST(CurveDataTest, ValuesInTheirOrder)
         {"trimmed", trimmed, C + Wholes(1, 6) + "1" + secondKey},
         {"ellipse", ellipse, C + Wholes(1, 10)},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(KeyOf(c.curve), c.expected) << c.kind;
-    }
+    test::ExpectKeys(cases);
 }
 
 TEST(CurveDataTest, ConicWritesBothFormsAskingOnlyItsOwn)

@@ -10,6 +10,7 @@
 
 #include "tests/support/CurveDataDoubles.h"
 #include "tests/support/DataRootDoubles.h"
+#include "tests/support/KeyCases.h"
 #include "tests/support/KeyTexts.h"
 #include "tests/support/ProceduralBodyDataDoubles.h"
 #include "tests/support/SurfaceDataDoubles.h"
@@ -71,21 +72,14 @@ TEST(ProceduralBodyDataTest, SweptAreaSolids)
     onSurface.answers.Set("EndParam", {2});
     onSurface.answers.SetObjects<ISurfaceData*>("ReferenceSurface", &plane);
 
-    struct Case {
-        const char* kind;
-        const IProceduralBodyData& body;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const test::KeyCase<IProceduralBodyData> cases[] = {
         {"revolved", revolved, "2" + IDENTITY + Repeat(Z, 3) + Z + Z + ONE + "90.000000"},
         {"extruded", extruded, "#" + IDENTITY + "#"},
         {"tapered", tapered, "2" + IDENTITY + "#" "1"},
         // The transform fails: "#" in its place.
         {"along a curve on a surface", onSurface, "2" "#" + D + Wholes(1, 2) + S},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(KeyOf(c.body), c.expected) << c.kind;
-    }
+    test::ExpectKeys(cases);
 
     // The vector of an extrusion that has one.
     extruded.answers.SetObjects("ExtrusionVector", Vector(0, 0, 5));
@@ -133,12 +127,7 @@ TEST(ProceduralBodyDataTest, SectionedSolidsAndSweptDisks)
     const test::SectionedSpineSolidDouble spine;
     const test::GenericProceduralSolidDouble generic;
 
-    struct Case {
-        const char* kind;
-        const IProceduralBodyData& body;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const test::KeyCase<IProceduralBodyData> cases[] = {
         {"horizontal, cross-section count failing", countFails, D + "#" "2" + T + "#"},
         {"horizontal: sections, a null one among them; no positions", horizontal, "#" "3" "2#2" "0"},
         {"sectioned", sectioned, D + "1" "2"},
@@ -147,9 +136,7 @@ TEST(ProceduralBodyDataTest, SectionedSolidsAndSweptDisks)
         {"sectioned along a spine", spine, ""},
         {"generic", generic, ""},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(KeyOf(c.body), c.expected) << c.kind;
-    }
+    test::ExpectKeys(cases);
     const std::vector<std::string>& asked = countFails.answers.asked;
     EXPECT_EQ(std::find(asked.begin(), asked.end(), At("CrossSectionAt", 0)), asked.end());
 }

@@ -8,6 +8,7 @@
 #include "tests/support/CurveDataDoubles.h"
 #include "tests/support/DataRootDoubles.h"
 #include "tests/support/SurfaceDataDoubles.h"
+#include "tests/support/KeyCases.h"
 #include "tests/support/KeyTexts.h"
 #include "tests/support/TextHelpers.h"
 #include "zel/core/AssertOption.h"
@@ -42,12 +43,7 @@ TEST(SurfaceDataTest, PresetTextsWhenEveryGetterFails)
     const test::SectionedSurfaceDouble sectioned;
     const test::SectionedSpineSurfaceDouble spine;
 
-    struct Case {
-        const char* kind;
-        const ISurfaceData& surface;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const test::KeyCase<ISurfaceData> cases[] = {
         // The identity twice, then no base.
         {"transformed", transformed, S + IDENTITY + IDENTITY},
         // The default degrees 3 and 3, then u and v of the indexes 1 to 3.
@@ -62,9 +58,7 @@ TEST(SurfaceDataTest, PresetTextsWhenEveryGetterFails)
         {"sectioned: fixed axis unspecified", sectioned, S + "#"},
         {"sectioned along a spine", spine, S},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(KeyOf(c.surface), c.expected) << c.kind;
-    }
+    test::ExpectKeys(cases);
 }
 
 TEST(SurfaceDataTest, ValuesInTheirOrder)
@@ -138,12 +132,7 @@ TEST(SurfaceDataTest, ValuesInTheirOrder)
     subsetted.answers.Set("IsUReversed", {1});
     subsetted.answers.SetObjects<ISurfaceData*>("BaseSurface", &plane);
 
-    struct Case {
-        const char* kind;
-        const ISurfaceData& surface;
-        std::string expected;
-    };
-    const Case cases[] = {
+    const test::KeyCase<ISurfaceData> cases[] = {
         {"sphere: centre, radius, origin, pole", sphere, S + Wholes(1, 10)},
         {"cone: centre, axis, angle, ratio, major axis", cone, S + Wholes(1, 11)},
         // The origin direction's default writes zeros.
@@ -158,9 +147,7 @@ TEST(SurfaceDataTest, ValuesInTheirOrder)
         {"plane to cylinder", deformed, S + Repeat(Z, 6) + "0.250000" "1" + planeKey},
         {"subsetted", subsetted, S + "10" + planeKey},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(KeyOf(c.surface), c.expected) << c.kind;
-    }
+    test::ExpectKeys(cases);
 }
 
 TEST(SurfaceDataTest, TransformedSurfaceWritesItsMatrixTwiceThenItsBase)

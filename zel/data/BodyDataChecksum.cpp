@@ -74,57 +74,40 @@ public:
 
     void Body(const IBodyData& body)
     {
-        int32_t lumps = 0;
-        if (body.NumLumps(lumps) != kDataReturnCode_Ok) {
+        Each(body, &IBodyData::NumLumps, &IBodyData::Lump, [this](const ILumpData& lump) { Lump(lump); });
+    }
+
+private:
+    // Each part that owner's getter hands out, in order; none when the count
+    // fails.
+    template <class Owner, class Part, class Visit>
+    static void Each(const Owner& owner, DataReturnCodeEnum (Owner::*count)(int32_t&) const,
+                     DataReturnCodeEnum (Owner::*at)(int32_t, Part*&) const, Visit visit)
+    {
+        int32_t parts = 0;
+        if ((owner.*count)(parts) != kDataReturnCode_Ok) {
             return;
         }
-        for (int32_t i = 0; i < lumps; ++i) {
-            ILumpData* lump = nullptr;
-            if (body.Lump(i, lump) == kDataReturnCode_Ok && lump != nullptr) {
-                Lump(*lump);
+        for (int32_t i = 0; i < parts; ++i) {
+            Part* part = nullptr;
+            if ((owner.*at)(i, part) == kDataReturnCode_Ok && part != nullptr) {
+                visit(*part);
             }
         }
     }
 
-private:
     // Lumps write nothing of their own.
     void Lump(const ILumpData& lump)
     {
-        int32_t shells = 0;
-        if (lump.NumShells(shells) != kDataReturnCode_Ok) {
-            return;
-        }
-        for (int32_t i = 0; i < shells; ++i) {
-            IShellData* shell = nullptr;
-            if (lump.Shell(i, shell) == kDataReturnCode_Ok && shell != nullptr) {
-                Shell(*shell);
-            }
-        }
+        Each(lump, &ILumpData::NumShells, &ILumpData::Shell, [this](const IShellData& shell) { Shell(shell); });
     }
 
     void Shell(const IShellData& shell)
     {
         ShellDataChecksum(&shell).ToString(m_text, m_version);
 
-        int32_t faces = 0;
-        if (shell.NumFaces(faces) == kDataReturnCode_Ok) {
-            for (int32_t i = 0; i < faces; ++i) {
-                IFaceData* face = nullptr;
-                if (shell.Face(i, face) == kDataReturnCode_Ok && face != nullptr) {
-                    Face(*face);
-                }
-            }
-        }
-
-        int32_t wires = 0;
-        if (shell.NumWires(wires) == kDataReturnCode_Ok) {
-            for (int32_t i = 0; i < wires; ++i) {
-                IWireData* wire = nullptr;
-                if (shell.Wire(i, wire) == kDataReturnCode_Ok && wire != nullptr) {
-                    CoEdges(*wire);
-                }
-            }
-        }
+        Each(shell, &IShellData::NumFaces, &IShellData::Face, [this](const IFaceData& face) { Face(face); });
+        Each(shell, &IShellData::NumWires, &IShellData::Wire, [this](const IWireData& wire) { CoEdges(wire); });
     }
 
     void Face(const IFaceData& face)
@@ -138,32 +121,14 @@ private:
         }
 
         // Loops write nothing of their own.
-        int32_t loops = 0;
-        if (face.NumLoops(loops) != kDataReturnCode_Ok) {
-            return;
-        }
-        for (int32_t i = 0; i < loops; ++i) {
-            ILoopData* loop = nullptr;
-            if (face.Loop(i, loop) == kDataReturnCode_Ok && loop != nullptr) {
-                CoEdges(*loop);
-            }
-        }
+        Each(face, &IFaceData::NumLoops, &IFaceData::Loop, [this](const ILoopData& loop) { CoEdges(loop); });
     }
 
     // The coedges of a loop or a wire.
     template <class Chain>
     void CoEdges(const Chain& chain)
     {
-        int32_t coedges = 0;
-        if (chain.NumCoEdges(coedges) != kDataReturnCode_Ok) {
-            return;
-        }
-        for (int32_t i = 0; i < coedges; ++i) {
-            ICoEdgeData* coedge = nullptr;
-            if (chain.CoEdge(i, coedge) == kDataReturnCode_Ok && coedge != nullptr) {
-                CoEdge(*coedge);
-            }
-        }
+        Each(chain, &Chain::NumCoEdges, &Chain::CoEdge, [this](const ICoEdgeData& coedge) { CoEdge(coedge); });
     }
 
     void CoEdge(const ICoEdgeData& coedge)

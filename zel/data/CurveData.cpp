@@ -12,6 +12,7 @@
 namespace Zel {
 
 using internal::Append;
+using internal::AppendDescribed;
 using internal::Read;
 using internal::Triple;
 
@@ -157,8 +158,7 @@ DataReturnCodeEnum ICompositeCurveData::CheckSum(SnapshotVersionEnum version, UT
         if (Segment(i, segment) != kDataReturnCode_Ok || segment == nullptr) {
             continue;
         }
-        ChangeKeyUtil::dump_description(key, "Segment");
-        ChangeKeyUtil::Append(key, segment, version);
+        AppendDescribed(key, "Segment", segment, version);
         bool negated = false;
         double start = 0.0;
         double end = 0.0;
@@ -166,12 +166,9 @@ DataReturnCodeEnum ICompositeCurveData::CheckSum(SnapshotVersionEnum version, UT
         ComponentNegated(i, negated);
         ComponentRange(i, start, end);
         TransitionContinuity(i, continuity);
-        ChangeKeyUtil::dump_description(key, "ComponentNegated");
-        ChangeKeyUtil::Append(key, negated);
-        ChangeKeyUtil::dump_description(key, "ComponentRange");
-        ChangeKeyUtil::Append(key, start, end);
-        ChangeKeyUtil::dump_description(key, "TransitionContinuity");
-        ChangeKeyUtil::Append(key, continuity);
+        AppendDescribed(key, "ComponentNegated", negated);
+        AppendDescribed(key, "ComponentRange", start, end);
+        AppendDescribed(key, "TransitionContinuity", continuity);
     }
     return kDataReturnCode_Ok;
 }
@@ -205,26 +202,16 @@ DataReturnCodeEnum IConicData::CheckSum(SnapshotVersionEnum version, UTF8String&
         startTangent = Read(*this, &IConicData::StartTgt);
         endTangent = Read(*this, &IConicData::EndTgt);
     }
-    ChangeKeyUtil::dump_description(key, "Center");
-    Append(key, center);
-    ChangeKeyUtil::dump_description(key, "CenterAxis");
-    Append(key, centerAxis);
-    ChangeKeyUtil::dump_description(key, "MajorAxis");
-    Append(key, majorAxis);
-    ChangeKeyUtil::dump_description(key, "ConicType");
-    ChangeKeyUtil::Append(key, type);
-    ChangeKeyUtil::dump_description(key, "EllipticRatio");
-    ChangeKeyUtil::Append(key, ratio);
-    ChangeKeyUtil::dump_description(key, "StartPt");
-    Append(key, start);
-    ChangeKeyUtil::dump_description(key, "PtOnConic");
-    Append(key, onConic);
-    ChangeKeyUtil::dump_description(key, "EndPt");
-    Append(key, end);
-    ChangeKeyUtil::dump_description(key, "StartTgt");
-    Append(key, startTangent);
-    ChangeKeyUtil::dump_description(key, "EndTgt");
-    Append(key, endTangent);
+    AppendDescribed(key, "Center", center);
+    AppendDescribed(key, "CenterAxis", centerAxis);
+    AppendDescribed(key, "MajorAxis", majorAxis);
+    AppendDescribed(key, "ConicType", type);
+    AppendDescribed(key, "EllipticRatio", ratio);
+    AppendDescribed(key, "StartPt", start);
+    AppendDescribed(key, "PtOnConic", onConic);
+    AppendDescribed(key, "EndPt", end);
+    AppendDescribed(key, "StartTgt", startTangent);
+    AppendDescribed(key, "EndTgt", endTangent);
     return kDataReturnCode_Ok;
 }
 
@@ -239,14 +226,10 @@ DataReturnCodeEnum IEllipseData::CheckSum(SnapshotVersionEnum version, UTF8Strin
     const Triple majorAxis = Read(*this, &IEllipseData::MajorAxis);
     double ratio = 1.0;
     EllipticRatio(ratio);
-    ChangeKeyUtil::dump_description(key, "Center");
-    Append(key, center);
-    ChangeKeyUtil::dump_description(key, "CenterAxis");
-    Append(key, centerAxis);
-    ChangeKeyUtil::dump_description(key, "MajorAxis");
-    Append(key, majorAxis);
-    ChangeKeyUtil::dump_description(key, "EllipticRatio");
-    ChangeKeyUtil::Append(key, ratio);
+    AppendDescribed(key, "Center", center);
+    AppendDescribed(key, "CenterAxis", centerAxis);
+    AppendDescribed(key, "MajorAxis", majorAxis);
+    AppendDescribed(key, "EllipticRatio", ratio);
     return kDataReturnCode_Ok;
 }
 
@@ -258,13 +241,11 @@ DataReturnCodeEnum IEvaluatedCurveData::CheckSum(SnapshotVersionEnum version, UT
     }
     int32_t degree = 0;
     Degree(degree);
-    ChangeKeyUtil::dump_description(key, "Degree");
-    ChangeKeyUtil::Append(key, degree);
+    AppendDescribed(key, "Degree", degree);
     for (int32_t i = 0; i < degree; ++i) {
         int32_t value = 0;
         DiscontinuityInfo(i, value);
-        ChangeKeyUtil::dump_description(key, "DiscontinuityInfo");
-        ChangeKeyUtil::Append(key, value);
+        AppendDescribed(key, "DiscontinuityInfo", value);
     }
     return kDataReturnCode_Ok;
 }
@@ -280,18 +261,13 @@ DataReturnCodeEnum IHelixData::CheckSum(SnapshotVersionEnum version, UTF8String&
     if (!common.Ready()) {
         return common.Code();
     }
-    ChangeKeyUtil::dump_description(key, "Center");
-    Append(key, Read(*this, &IHelixData::Center));
-    ChangeKeyUtil::dump_description(key, "Direction");
-    Append(key, Read(*this, &IHelixData::Direction));
-    ChangeKeyUtil::dump_description(key, "Pitch");
-    Append(key, Read(*this, &IHelixData::Pitch));
-    ChangeKeyUtil::dump_description(key, "Radial");
-    Append(key, Read(*this, &IHelixData::Radial));
+    AppendDescribed(key, "Center", Read(*this, &IHelixData::Center));
+    AppendDescribed(key, "Direction", Read(*this, &IHelixData::Direction));
+    AppendDescribed(key, "Pitch", Read(*this, &IHelixData::Pitch));
+    AppendDescribed(key, "Radial", Read(*this, &IHelixData::Radial));
     double taper = 0.0;
     Taper(taper);
-    ChangeKeyUtil::dump_description(key, "Taper");
-    ChangeKeyUtil::Append(key, taper);
+    AppendDescribed(key, "Taper", taper);
     return kDataReturnCode_Ok;
 }
 
@@ -304,8 +280,7 @@ DataReturnCodeEnum IIntCurveData::CheckSum(SnapshotVersionEnum version, UTF8Stri
     bool firstReversed = false;
     bool secondReversed = false;
     ParameterSpaceCurvesReversed(firstReversed, secondReversed);
-    ChangeKeyUtil::dump_description(key, "ParameterSpaceCurvesReversed");
-    ChangeKeyUtil::Append(key, firstReversed);
+    AppendDescribed(key, "ParameterSpaceCurvesReversed", firstReversed);
     ChangeKeyUtil::Append(key, secondReversed);
 
     ICurveData* modelSpace = nullptr;
@@ -313,10 +288,8 @@ DataReturnCodeEnum IIntCurveData::CheckSum(SnapshotVersionEnum version, UTF8Stri
     ICurveData* second = nullptr;
     ModelSpaceCurve(modelSpace);
     ParameterSpaceCurves(first, second);
-    ChangeKeyUtil::dump_description(key, "ModelSpaceCurve");
-    ChangeKeyUtil::Append(key, modelSpace, version);
-    ChangeKeyUtil::dump_description(key, "ParameterSpaceCurves");
-    ChangeKeyUtil::Append(key, first, version);
+    AppendDescribed(key, "ModelSpaceCurve", modelSpace, version);
+    AppendDescribed(key, "ParameterSpaceCurves", first, version);
     ChangeKeyUtil::Append(key, second, version);
     return kDataReturnCode_Ok;
 }
@@ -331,10 +304,8 @@ DataReturnCodeEnum INurbsCurveData::CheckSum(SnapshotVersionEnum version, UTF8St
     int32_t continuity = 0;
     Degree(degree);
     CurveContinuity(continuity);
-    ChangeKeyUtil::dump_description(key, "Degree");
-    ChangeKeyUtil::Append(key, degree);
-    ChangeKeyUtil::dump_description(key, "CurveContinuity");
-    ChangeKeyUtil::Append(key, continuity);
+    AppendDescribed(key, "Degree", degree);
+    AppendDescribed(key, "CurveContinuity", continuity);
 
     int32_t knots = 0;
     int32_t controlPoints = 0;
@@ -342,12 +313,10 @@ DataReturnCodeEnum INurbsCurveData::CheckSum(SnapshotVersionEnum version, UTF8St
     NumControlPoints(controlPoints);
     bool rational = false;
     IsRational(rational);
-    ChangeKeyUtil::dump_description(key, "IsRational");
-    ChangeKeyUtil::Append(key, rational);
+    AppendDescribed(key, "IsRational", rational);
     double tolerance = 0.0;
     KnotTolerance(tolerance);
-    ChangeKeyUtil::dump_description(key, "KnotTolerance");
-    ChangeKeyUtil::Append(key, tolerance);
+    AppendDescribed(key, "KnotTolerance", tolerance);
 
     ChangeKeyUtil::dump_description(key, "Knots");
     internal::AppendEach(*this, &INurbsCurveData::Knot, knots, key);
@@ -357,8 +326,7 @@ DataReturnCodeEnum INurbsCurveData::CheckSum(SnapshotVersionEnum version, UTF8St
         double z = 0.0;
         double w = 0.0;
         ControlPoint(i, x, y, z, w);
-        ChangeKeyUtil::dump_description(key, "ControlPoint");
-        ChangeKeyUtil::Append(key, x, y, z);
+        AppendDescribed(key, "ControlPoint", x, y, z);
         ChangeKeyUtil::Append(key, w);
     }
     return kDataReturnCode_Ok;
@@ -373,15 +341,12 @@ DataReturnCodeEnum IOffsetCurveData::CheckSum(SnapshotVersionEnum version, UTF8S
     double distance = 0.0;
     OffsetDist(distance);
     const Triple normal = Read(*this, &IOffsetCurveData::PlaneNormal);
-    ChangeKeyUtil::dump_description(key, "OffsetDist");
-    ChangeKeyUtil::Append(key, distance);
-    ChangeKeyUtil::dump_description(key, "PlaneNormal");
-    Append(key, normal);
+    AppendDescribed(key, "OffsetDist", distance);
+    AppendDescribed(key, "PlaneNormal", normal);
 
     ICurveData* base = nullptr;
     BaseCurve(base);
-    ChangeKeyUtil::dump_description(key, "BaseCurve");
-    ChangeKeyUtil::Append(key, base, version);
+    AppendDescribed(key, "BaseCurve", base, version);
     return kDataReturnCode_Ok;
 }
 
@@ -395,15 +360,12 @@ DataReturnCodeEnum IPolyLineData::CheckSum(SnapshotVersionEnum version, UTF8Stri
     bool tangents = false;
     NumberOfPoints(count);
     HasTangents(tangents);
-    ChangeKeyUtil::dump_description(key, "NumberOfPoints");
-    ChangeKeyUtil::Append(key, count);
-    ChangeKeyUtil::dump_description(key, "HasTangents");
-    ChangeKeyUtil::Append(key, tangents);
+    AppendDescribed(key, "NumberOfPoints", count);
+    AppendDescribed(key, "HasTangents", tangents);
     for (int32_t i = 0; i < count; ++i) {
         Triple point;
         Point(i, point.x, point.y, point.z);
-        ChangeKeyUtil::dump_description(key, "Point");
-        Append(key, point);
+        AppendDescribed(key, "Point", point);
     }
     return kDataReturnCode_Ok;
 }
@@ -418,24 +380,20 @@ DataReturnCodeEnum IPowerBasisCurveData::CheckSum(SnapshotVersionEnum version, U
     int32_t continuity = 0;
     NumberOfKnots(knots);
     CurveContinuity(continuity);
-    ChangeKeyUtil::dump_description(key, "NumberOfKnots");
-    ChangeKeyUtil::Append(key, knots);
-    ChangeKeyUtil::dump_description(key, "CurveContinuity");
-    ChangeKeyUtil::Append(key, continuity);
+    AppendDescribed(key, "NumberOfKnots", knots);
+    AppendDescribed(key, "CurveContinuity", continuity);
 
     int32_t segments = 0;
     NumSegments(segments);
     for (int32_t segment = 0; segment < segments; ++segment) {
         int32_t degree = 0;
         Degree(segment, degree);
-        ChangeKeyUtil::dump_description(key, "Degree");
-        ChangeKeyUtil::Append(key, degree);
+        AppendDescribed(key, "Degree", degree);
         // degree - 1 coefficients, as the stored keys have them.
         for (int32_t i = 0; i + 1 < degree; ++i) {
             Triple coefficient;
             Coefficient(segment, i, coefficient.x, coefficient.y, coefficient.z);
-            ChangeKeyUtil::dump_description(key, "Coefficient");
-            Append(key, coefficient);
+            AppendDescribed(key, "Coefficient", coefficient);
         }
     }
     return kDataReturnCode_Ok;
@@ -482,13 +440,11 @@ DataReturnCodeEnum ITransformedCurveData::CheckSum(SnapshotVersionEnum version, 
     }
     Transf transform;
     Transform(transform);
-    ChangeKeyUtil::dump_description(key, "Transform");
-    ChangeKeyUtil::Append(key, Matrix3d(transform));
+    AppendDescribed(key, "Transform", Matrix3d(transform));
 
     ICurveData* base = nullptr;
     BaseCurve(base);
-    ChangeKeyUtil::dump_description(key, "BaseCurve");
-    ChangeKeyUtil::Append(key, base, version);
+    AppendDescribed(key, "BaseCurve", base, version);
     return kDataReturnCode_Ok;
 }
 
@@ -500,19 +456,15 @@ DataReturnCodeEnum ITrimmedCurveData::CheckSum(SnapshotVersionEnum version, UTF8
     }
     const Triple start = Read(*this, &ITrimmedCurveData::StartPoint);
     const Triple end = Read(*this, &ITrimmedCurveData::EndPoint);
-    ChangeKeyUtil::dump_description(key, "StartPoint");
-    Append(key, start);
-    ChangeKeyUtil::dump_description(key, "EndPoint");
-    Append(key, end);
+    AppendDescribed(key, "StartPoint", start);
+    AppendDescribed(key, "EndPoint", end);
     bool reversed = false;
     Reversed(reversed);
-    ChangeKeyUtil::dump_description(key, "Reversed");
-    ChangeKeyUtil::Append(key, reversed);
+    AppendDescribed(key, "Reversed", reversed);
 
     ICurveData* base = nullptr;
     BaseCurve(base);
-    ChangeKeyUtil::dump_description(key, "BaseCurve");
-    ChangeKeyUtil::Append(key, base, version);
+    AppendDescribed(key, "BaseCurve", base, version);
     return kDataReturnCode_Ok;
 }
 

@@ -89,6 +89,25 @@ inline void Append(UTF8String& key, const Triple& value)
     ChangeKeyUtil::Append(key, value.x, value.y, value.z);
 }
 
+// A value under the label that names it where the key is built (the label
+// writes nothing): the text of ChangeKeyUtil::Append with the same
+// arguments, or of Append for a triple.
+//
+//   internal::AppendDescribed(key, "Radius", radius);
+//   internal::AppendDescribed(key, "BaseCurve", base, version);
+template <class... Values>
+void AppendDescribed(UTF8String& key, const char* label, const Values&... values)
+{
+    ChangeKeyUtil::dump_description(key, label);
+    ChangeKeyUtil::Append(key, values...);
+}
+
+inline void AppendDescribed(UTF8String& key, const char* label, const Triple& value)
+{
+    ChangeKeyUtil::dump_description(key, label);
+    Append(key, value);
+}
+
 // The values of an indexed query (knots) for each index below count, each
 // preset to 0.0.
 template <class Data>

@@ -1,6 +1,6 @@
 #include "zel/data/SpiralData.h"
 
-#include <initializer_list>
+#include <cstddef>
 
 #include "zel/data/ChangeKeyUtil.h"
 #include "zel/data/ChecksumNesting.h"
@@ -8,6 +8,8 @@
 #include "zel/geometry/Matrix3d.h"
 
 namespace Zel {
+
+using internal::AppendDescribed;
 
 #define ZEL_DEFINE_CURVE_KIND(Class) \
     ZEL_DEFINE_DATA_CLASS(Class)     \
@@ -42,98 +44,69 @@ namespace {
 template <class Spiral>
 using Term = DataReturnCodeEnum (Spiral::*)(double&) const;
 
-// The terms of a spiral, all queried first and then appended in the same
-// order, each preset to 0.0.
-template <class Spiral, size_t N>
-void AppendTerms(const Spiral& spiral, const Term<Spiral> (&terms)[N], UTF8String& key)
+// The key of a spiral given by its terms: the common text of Root, then the
+// terms, all queried first and then appended in the same order, each preset
+// to 0.0.
+template <class Root, class Spiral, size_t N>
+DataReturnCodeEnum TermsKey(const Spiral& spiral, SnapshotVersionEnum version, UTF8String& key, const char* label,
+                            const Term<Spiral> (&terms)[N])
 {
+    const internal::KindKeyStart<Root> common(spiral, version, key, internal::KeyNesting::kFlat);
+    if (!common.Ready()) {
+        return common.Code();
+    }
     double values[N] = {};
     for (size_t i = 0; i < N; ++i) {
         (spiral.*terms[i])(values[i]);
     }
+    ChangeKeyUtil::dump_description(key, label);
     for (const double value : values) {
         ChangeKeyUtil::Append(key, value);
     }
+    return kDataReturnCode_Ok;
 }
 
 }  // namespace
 
 DataReturnCodeEnum IClothoidData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const internal::KindKeyStart<ISpiralData> common(*this, version, key, internal::KeyNesting::kFlat);
-    if (!common.Ready()) {
-        return common.Code();
-    }
-    ChangeKeyUtil::dump_description(key, "ClothoidConstant");
-    AppendTerms(*this, {&IClothoidData::ClothoidConstant}, key);
-    return kDataReturnCode_Ok;
+    return TermsKey<ISpiralData>(*this, version, key, "ClothoidConstant", {&IClothoidData::ClothoidConstant});
 }
 
 DataReturnCodeEnum ICosineSpiralData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const internal::KindKeyStart<ISpiralData> common(*this, version, key, internal::KeyNesting::kFlat);
-    if (!common.Ready()) {
-        return common.Code();
-    }
-    ChangeKeyUtil::dump_description(key, "CosineTerm, ConstantTerm");
-    AppendTerms(*this, {&ICosineSpiralData::CosineTerm, &ICosineSpiralData::ConstantTerm}, key);
-    return kDataReturnCode_Ok;
+    return TermsKey<ISpiralData>(*this, version, key, "CosineTerm, ConstantTerm",
+                                 {&ICosineSpiralData::CosineTerm, &ICosineSpiralData::ConstantTerm});
 }
 
 DataReturnCodeEnum ISineSpiralData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const internal::KindKeyStart<ISpiralData> common(*this, version, key, internal::KeyNesting::kFlat);
-    if (!common.Ready()) {
-        return common.Code();
-    }
-    ChangeKeyUtil::dump_description(key, "SineTerm, LinearTerm, ConstantTerm");
-    AppendTerms(*this, {&ISineSpiralData::SineTerm, &ISineSpiralData::LinearTerm, &ISineSpiralData::ConstantTerm},
-                key);
-    return kDataReturnCode_Ok;
+    return TermsKey<ISpiralData>(
+        *this, version, key, "SineTerm, LinearTerm, ConstantTerm",
+        {&ISineSpiralData::SineTerm, &ISineSpiralData::LinearTerm, &ISineSpiralData::ConstantTerm});
 }
 
 DataReturnCodeEnum ISecondOrderPolynomialSpiralData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
     // The common curve text directly: the same text as ISpiralData's.
-    const internal::KindKeyStart<ICurveData> common(*this, version, key, internal::KeyNesting::kFlat);
-    if (!common.Ready()) {
-        return common.Code();
-    }
     using Self = ISecondOrderPolynomialSpiralData;
-    ChangeKeyUtil::dump_description(key, "QuadraticTerm");
-    AppendTerms(*this, {&Self::QuadraticTerm}, key);
-    ChangeKeyUtil::dump_description(key, "LinearTerm");
-    AppendTerms(*this, {&Self::LinearTerm}, key);
-    ChangeKeyUtil::dump_description(key, "ConstantTerm");
-    AppendTerms(*this, {&Self::ConstantTerm}, key);
-    return kDataReturnCode_Ok;
+    return TermsKey<ICurveData>(*this, version, key, "QuadraticTerm, LinearTerm, ConstantTerm",
+                                {&Self::QuadraticTerm, &Self::LinearTerm, &Self::ConstantTerm});
 }
 
 DataReturnCodeEnum IThirdOrderPolynomialSpiralData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const internal::KindKeyStart<ISpiralData> common(*this, version, key, internal::KeyNesting::kFlat);
-    if (!common.Ready()) {
-        return common.Code();
-    }
     using Self = IThirdOrderPolynomialSpiralData;
-    ChangeKeyUtil::dump_description(key, "CubicTerm, QuadraticTerm, LinearTerm");
-    AppendTerms(*this, {&Self::CubicTerm, &Self::QuadraticTerm, &Self::LinearTerm}, key);
-    return kDataReturnCode_Ok;
+    return TermsKey<ISpiralData>(*this, version, key, "CubicTerm, QuadraticTerm, LinearTerm",
+                                 {&Self::CubicTerm, &Self::QuadraticTerm, &Self::LinearTerm});
 }
 
 DataReturnCodeEnum ISeventhOrderPolynomialSpiralData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const internal::KindKeyStart<ISpiralData> common(*this, version, key, internal::KeyNesting::kFlat);
-    if (!common.Ready()) {
-        return common.Code();
-    }
     using Self = ISeventhOrderPolynomialSpiralData;
-    ChangeKeyUtil::dump_description(key, "SepticTerm down to LinearTerm");
-    AppendTerms(*this,
-                {&Self::SepticTerm, &Self::SexticTerm, &Self::QuinticTerm, &Self::QuarticTerm, &Self::CubicTerm,
-                 &Self::QuadraticTerm, &Self::LinearTerm},
-                key);
-    return kDataReturnCode_Ok;
+    return TermsKey<ISpiralData>(*this, version, key, "SepticTerm down to LinearTerm",
+                                 {&Self::SepticTerm, &Self::SexticTerm, &Self::QuinticTerm, &Self::QuarticTerm,
+                                  &Self::CubicTerm, &Self::QuadraticTerm, &Self::LinearTerm});
 }
 
 namespace {
@@ -152,32 +125,26 @@ DataReturnCodeEnum AlignmentCheckSum(const Alignment& alignment,
     }
     ICurveData* curve = nullptr;
     (alignment.*own)(curve);
-    ChangeKeyUtil::dump_description(key, "Curve");
-    ChangeKeyUtil::Append(key, curve, version);
+    AppendDescribed(key, "Curve", curve, version);
 
     IPolyLineData* polyline = nullptr;
     (alignment.*tessellated)(polyline);
-    ChangeKeyUtil::dump_description(key, "TessellatedCurve");
-    ChangeKeyUtil::Append(key, static_cast<const ICurveData*>(polyline), version);
+    AppendDescribed(key, "TessellatedCurve", static_cast<const ICurveData*>(polyline), version);
 
     ICompositeCurveData* segments = nullptr;
     alignment.SegmentCurve(segments);
-    ChangeKeyUtil::dump_description(key, "SegmentCurve");
-    ChangeKeyUtil::Append(key, static_cast<const ICurveData*>(segments), version);
+    AppendDescribed(key, "SegmentCurve", static_cast<const ICurveData*>(segments), version);
 
     ICurveData* base = nullptr;
     alignment.BaseCurve(base);
-    ChangeKeyUtil::dump_description(key, "BaseCurve");
-    ChangeKeyUtil::Append(key, base, version);
+    AppendDescribed(key, "BaseCurve", base, version);
 
     Matrix3d startPlacement;
     alignment.StartPoint(startPlacement);
-    ChangeKeyUtil::dump_description(key, "StartPoint");
-    ChangeKeyUtil::Append(key, startPlacement);
+    AppendDescribed(key, "StartPoint", startPlacement);
     Matrix3d endPlacement;
     alignment.EndPoint(endPlacement);
-    ChangeKeyUtil::dump_description(key, "EndPoint");
-    ChangeKeyUtil::Append(key, endPlacement);
+    AppendDescribed(key, "EndPoint", endPlacement);
     return kDataReturnCode_Ok;
 }
 

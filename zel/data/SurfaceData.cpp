@@ -15,6 +15,7 @@
 namespace Zel {
 
 using internal::Append;
+using internal::AppendDescribed;
 using internal::Read;
 using internal::Triple;
 
@@ -334,32 +335,27 @@ DataReturnCodeEnum IBlendSurfaceData::CheckSum(SnapshotVersionEnum version, UTF8
     IEvaluatedSurfaceData* evaluator = nullptr;
     bool flag = false;
     Evaluator(evaluator, flag);
-    ChangeKeyUtil::dump_description(key, "Evaluator");
-    ChangeKeyUtil::Append(key, static_cast<const ISurfaceData*>(evaluator), version);
+    AppendDescribed(key, "Evaluator", static_cast<const ISurfaceData*>(evaluator), version);
     ChangeKeyUtil::Append(key, flag);
 
     double radius = 0.0;
     ConstantRadius(radius);
-    ChangeKeyUtil::dump_description(key, "ConstantRadius");
-    ChangeKeyUtil::Append(key, radius);
+    AppendDescribed(key, "ConstantRadius", radius);
 
     ICurveData* spine = nullptr;
     SpineCurve(spine);
-    ChangeKeyUtil::dump_description(key, "SpineCurve");
-    ChangeKeyUtil::Append(key, spine, version);
+    AppendDescribed(key, "SpineCurve", spine, version);
 
     ICurveData* firstSpring = nullptr;
     ICurveData* secondSpring = nullptr;
     SpringCurves(firstSpring, secondSpring);
-    ChangeKeyUtil::dump_description(key, "SpringCurves");
-    ChangeKeyUtil::Append(key, firstSpring, version);
+    AppendDescribed(key, "SpringCurves", firstSpring, version);
     ChangeKeyUtil::Append(key, secondSpring, version);
 
     ISurfaceData* firstSupport = nullptr;
     ISurfaceData* secondSupport = nullptr;
     SupportingSurfaces(firstSupport, secondSupport);
-    ChangeKeyUtil::dump_description(key, "SupportingSurfaces");
-    ChangeKeyUtil::Append(key, firstSupport, version);
+    AppendDescribed(key, "SupportingSurfaces", firstSupport, version);
     ChangeKeyUtil::Append(key, secondSupport, version);
     return kDataReturnCode_Ok;
 }
@@ -377,16 +373,11 @@ DataReturnCodeEnum IConeData::CheckSum(SnapshotVersionEnum version, UTF8String& 
     double ratio = 1.0;
     EllipticRatio(ratio);
     const Triple majorAxis = Read(*this, &IConeData::MajorAxis);
-    ChangeKeyUtil::dump_description(key, "Center");
-    Append(key, center);
-    ChangeKeyUtil::dump_description(key, "CenterAxis");
-    Append(key, centerAxis);
-    ChangeKeyUtil::dump_description(key, "ConeAngle");
-    ChangeKeyUtil::Append(key, angle);
-    ChangeKeyUtil::dump_description(key, "EllipticRatio");
-    ChangeKeyUtil::Append(key, ratio);
-    ChangeKeyUtil::dump_description(key, "MajorAxis");
-    Append(key, majorAxis);
+    AppendDescribed(key, "Center", center);
+    AppendDescribed(key, "CenterAxis", centerAxis);
+    AppendDescribed(key, "ConeAngle", angle);
+    AppendDescribed(key, "EllipticRatio", ratio);
+    AppendDescribed(key, "MajorAxis", majorAxis);
     return kDataReturnCode_Ok;
 }
 
@@ -399,16 +390,14 @@ DataReturnCodeEnum IEvaluatedSurfaceData::CheckSum(SnapshotVersionEnum version, 
     int32_t degreeU = 0;
     int32_t degreeV = 0;
     Degree(degreeU, degreeV);
-    ChangeKeyUtil::dump_description(key, "Degree");
-    ChangeKeyUtil::Append(key, degreeU);
+    AppendDescribed(key, "Degree", degreeU);
     ChangeKeyUtil::Append(key, degreeV);
     // The stored keys hold the indexes 1 to 3, not 0.
     for (int32_t index = 1; index <= 3; ++index) {
         int32_t u = 0;
         int32_t v = 0;
         DiscontinuityInfo(index, u, v);
-        ChangeKeyUtil::dump_description(key, "DiscontinuityInfo");
-        ChangeKeyUtil::Append(key, u);
+        AppendDescribed(key, "DiscontinuityInfo", u);
         ChangeKeyUtil::Append(key, v);
     }
     return kDataReturnCode_Ok;
@@ -425,17 +414,13 @@ DataReturnCodeEnum IExtrudedSurfaceData::CheckSum(SnapshotVersionEnum version, U
     double rangeStart = 0.0;
     double rangeEnd = 0.0;
     ExtrusionRange(rangeStart, rangeEnd);
-    ChangeKeyUtil::dump_description(key, "EndOfExtrusion");
-    Append(key, end);
-    ChangeKeyUtil::dump_description(key, "ExtrusionVector");
-    Append(key, vector);
-    ChangeKeyUtil::dump_description(key, "ExtrusionRange");
-    ChangeKeyUtil::Append(key, rangeStart, rangeEnd);
+    AppendDescribed(key, "EndOfExtrusion", end);
+    AppendDescribed(key, "ExtrusionVector", vector);
+    AppendDescribed(key, "ExtrusionRange", rangeStart, rangeEnd);
 
     ICurveData* profile = nullptr;
     ProfileCurve(profile);
-    ChangeKeyUtil::dump_description(key, "ProfileCurve");
-    ChangeKeyUtil::Append(key, profile, version);
+    AppendDescribed(key, "ProfileCurve", profile, version);
     return kDataReturnCode_Ok;
 }
 
@@ -466,13 +451,10 @@ DataReturnCodeEnum INurbsSurfaceData::CheckSum(SnapshotVersionEnum version, UTF8
     NumVControlPoints(pointsV);
     IsRational(rational);
     KnotTolerance(tolerance);
-    ChangeKeyUtil::dump_description(key, "Degree");
-    ChangeKeyUtil::Append(key, degreeU);
+    AppendDescribed(key, "Degree", degreeU);
     ChangeKeyUtil::Append(key, degreeV);
-    ChangeKeyUtil::dump_description(key, "IsRational");
-    ChangeKeyUtil::Append(key, rational);
-    ChangeKeyUtil::dump_description(key, "KnotTolerance");
-    ChangeKeyUtil::Append(key, tolerance);
+    AppendDescribed(key, "IsRational", rational);
+    AppendDescribed(key, "KnotTolerance", tolerance);
 
     ChangeKeyUtil::dump_description(key, "UKnots");
     internal::AppendEach(*this, &INurbsSurfaceData::UKnot, knotsU, key);
@@ -485,8 +467,7 @@ DataReturnCodeEnum INurbsSurfaceData::CheckSum(SnapshotVersionEnum version, UTF8
             double z = 0.0;
             double w = 0.0;
             ControlPoint(u, v, x, y, z, w);
-            ChangeKeyUtil::dump_description(key, "ControlPoint");
-            ChangeKeyUtil::Append(key, x, y, z);
+            AppendDescribed(key, "ControlPoint", x, y, z);
             ChangeKeyUtil::Append(key, w);
         }
     }
@@ -501,13 +482,11 @@ DataReturnCodeEnum IOffsetSurfaceData::CheckSum(SnapshotVersionEnum version, UTF
     }
     double distance = 0.0;
     OffsetDist(distance);
-    ChangeKeyUtil::dump_description(key, "OffsetDist");
-    ChangeKeyUtil::Append(key, distance);
+    AppendDescribed(key, "OffsetDist", distance);
 
     ISurfaceData* base = nullptr;
     BaseSurface(base);
-    ChangeKeyUtil::dump_description(key, "BaseSurface");
-    ChangeKeyUtil::Append(key, base, version);
+    AppendDescribed(key, "BaseSurface", base, version);
     return kDataReturnCode_Ok;
 }
 
@@ -541,19 +520,14 @@ DataReturnCodeEnum IPlaneToCylinderDeformedSurfaceData::CheckSum(SnapshotVersion
     InverseCylinderRadius(inverseRadius);
     bool provided = false;
     EvaluatorProvided(provided);
-    ChangeKeyUtil::dump_description(key, "StartPointOnProgenitor");
-    Append(key, startPoint);
-    ChangeKeyUtil::dump_description(key, "EndPointOnProgenitor");
-    Append(key, endPoint);
-    ChangeKeyUtil::dump_description(key, "InverseCylinderRadius");
-    ChangeKeyUtil::Append(key, inverseRadius);
-    ChangeKeyUtil::dump_description(key, "EvaluatorProvided");
-    ChangeKeyUtil::Append(key, provided);
+    AppendDescribed(key, "StartPointOnProgenitor", startPoint);
+    AppendDescribed(key, "EndPointOnProgenitor", endPoint);
+    AppendDescribed(key, "InverseCylinderRadius", inverseRadius);
+    AppendDescribed(key, "EvaluatorProvided", provided);
 
     ISurfaceData* progenitor = nullptr;
     ProgenitorSurface(progenitor);
-    ChangeKeyUtil::dump_description(key, "ProgenitorSurface");
-    ChangeKeyUtil::Append(key, progenitor, version);
+    AppendDescribed(key, "ProgenitorSurface", progenitor, version);
     return kDataReturnCode_Ok;
 }
 
@@ -581,8 +555,7 @@ DataReturnCodeEnum IPowerBasisSurfaceData::CheckSum(SnapshotVersionEnum version,
                 for (int32_t j = 0; j < countV; ++j) {
                     Triple coefficient;
                     Coefficient(u, v, i, j, coefficient.x, coefficient.y, coefficient.z);
-                    ChangeKeyUtil::dump_description(key, "Coefficient");
-                    Append(key, coefficient);
+                    AppendDescribed(key, "Coefficient", coefficient);
                 }
             }
         }
@@ -598,15 +571,12 @@ DataReturnCodeEnum IRevolvedSurfaceData::CheckSum(SnapshotVersionEnum version, U
     }
     const Triple center = Read(*this, &IRevolvedSurfaceData::Center);
     const Triple centerAxis = Read(*this, &IRevolvedSurfaceData::CenterAxis);
-    ChangeKeyUtil::dump_description(key, "Center");
-    Append(key, center);
-    ChangeKeyUtil::dump_description(key, "CenterAxis");
-    Append(key, centerAxis);
+    AppendDescribed(key, "Center", center);
+    AppendDescribed(key, "CenterAxis", centerAxis);
 
     ICurveData* profile = nullptr;
     ProfileCurve(profile);
-    ChangeKeyUtil::dump_description(key, "ProfileCurve");
-    ChangeKeyUtil::Append(key, profile, version);
+    AppendDescribed(key, "ProfileCurve", profile, version);
     return kDataReturnCode_Ok;
 }
 
@@ -619,18 +589,15 @@ DataReturnCodeEnum IRuledSurfaceData::CheckSum(SnapshotVersionEnum version, UTF8
     int32_t toPoint = 0;
     Triple point;
     RuledSurfToPoint(toPoint, point.x, point.y, point.z);
-    ChangeKeyUtil::dump_description(key, "RuledSurfToPoint");
-    ChangeKeyUtil::Append(key, toPoint);
+    AppendDescribed(key, "RuledSurfToPoint", toPoint);
     Append(key, point);
 
     ICurveData* first = nullptr;
     FirstCurve(first);
-    ChangeKeyUtil::dump_description(key, "FirstCurve");
-    ChangeKeyUtil::Append(key, first, version);
+    AppendDescribed(key, "FirstCurve", first, version);
     ICurveData* second = nullptr;
     SecondCurve(second);
-    ChangeKeyUtil::dump_description(key, "SecondCurve");
-    ChangeKeyUtil::Append(key, second, version);
+    AppendDescribed(key, "SecondCurve", second, version);
     return kDataReturnCode_Ok;
 }
 
@@ -642,16 +609,14 @@ DataReturnCodeEnum ISectionedSurfaceData::CheckSum(SnapshotVersionEnum version, 
     }
     ICurveData* directrix = nullptr;
     Directrix(directrix);
-    ChangeKeyUtil::dump_description(key, "Directrix");
-    ChangeKeyUtil::Append(key, directrix, version);
+    AppendDescribed(key, "Directrix", directrix, version);
 
     uint64_t sections = 0;
     NumCrossSections(sections);
     for (uint64_t i = 0; i < sections; ++i) {
         IProfileData* profile = nullptr;
         CrossSection(i, profile);
-        ChangeKeyUtil::dump_description(key, "CrossSection");
-        ChangeKeyUtil::Append(key, profile, version);
+        AppendDescribed(key, "CrossSection", profile, version);
     }
 
     uint64_t positions = 0;
@@ -659,8 +624,7 @@ DataReturnCodeEnum ISectionedSurfaceData::CheckSum(SnapshotVersionEnum version, 
     for (uint64_t i = 0; i < positions; ++i) {
         Matrix3d placement;
         CrossSectionPosition(i, placement);
-        ChangeKeyUtil::dump_description(key, "CrossSectionPosition");
-        ChangeKeyUtil::Append(key, placement);
+        AppendDescribed(key, "CrossSectionPosition", placement);
     }
 
     bool fixed = false;
@@ -684,14 +648,10 @@ DataReturnCodeEnum ISphereData::CheckSum(SnapshotVersionEnum version, UTF8String
     Radius(radius);
     const Triple origin = Read(*this, &ISphereData::OriginDirection);
     const Triple pole = Read(*this, &ISphereData::PoleDirection);
-    ChangeKeyUtil::dump_description(key, "Center");
-    Append(key, center);
-    ChangeKeyUtil::dump_description(key, "Radius");
-    ChangeKeyUtil::Append(key, radius);
-    ChangeKeyUtil::dump_description(key, "OriginDirection");
-    Append(key, origin);
-    ChangeKeyUtil::dump_description(key, "PoleDirection");
-    Append(key, pole);
+    AppendDescribed(key, "Center", center);
+    AppendDescribed(key, "Radius", radius);
+    AppendDescribed(key, "OriginDirection", origin);
+    AppendDescribed(key, "PoleDirection", pole);
     return kDataReturnCode_Ok;
 }
 
@@ -705,15 +665,12 @@ DataReturnCodeEnum ISubsettedSurfData::CheckSum(SnapshotVersionEnum version, UTF
     bool reversedV = false;
     IsUReversed(reversedU);
     IsVReversed(reversedV);
-    ChangeKeyUtil::dump_description(key, "IsUReversed");
-    ChangeKeyUtil::Append(key, reversedU);
-    ChangeKeyUtil::dump_description(key, "IsVReversed");
-    ChangeKeyUtil::Append(key, reversedV);
+    AppendDescribed(key, "IsUReversed", reversedU);
+    AppendDescribed(key, "IsVReversed", reversedV);
 
     ISurfaceData* base = nullptr;
     BaseSurface(base);
-    ChangeKeyUtil::dump_description(key, "BaseSurface");
-    ChangeKeyUtil::Append(key, base, version);
+    AppendDescribed(key, "BaseSurface", base, version);
     return kDataReturnCode_Ok;
 }
 
@@ -732,16 +689,11 @@ DataReturnCodeEnum ITorusData::CheckSum(SnapshotVersionEnum version, UTF8String&
     MajorRadius(major);
     MinorRadius(minor);
     IsLemon(lemon);
-    ChangeKeyUtil::dump_description(key, "Center");
-    Append(key, center);
-    ChangeKeyUtil::dump_description(key, "CenterAxis");
-    Append(key, centerAxis);
-    ChangeKeyUtil::dump_description(key, "OriginDirection");
-    Append(key, origin);
-    ChangeKeyUtil::dump_description(key, "MajorRadius, MinorRadius");
-    ChangeKeyUtil::Append(key, major, minor);
-    ChangeKeyUtil::dump_description(key, "IsLemon");
-    ChangeKeyUtil::Append(key, lemon);
+    AppendDescribed(key, "Center", center);
+    AppendDescribed(key, "CenterAxis", centerAxis);
+    AppendDescribed(key, "OriginDirection", origin);
+    AppendDescribed(key, "MajorRadius, MinorRadius", major, minor);
+    AppendDescribed(key, "IsLemon", lemon);
     return kDataReturnCode_Ok;
 }
 
@@ -755,14 +707,12 @@ DataReturnCodeEnum ITransformedSurfaceData::CheckSum(SnapshotVersionEnum version
     Transform(transform);
     const Matrix3d matrix(transform);
     // Twice, as the stored keys have it.
-    ChangeKeyUtil::dump_description(key, "Transform");
-    ChangeKeyUtil::Append(key, matrix);
+    AppendDescribed(key, "Transform", matrix);
     ChangeKeyUtil::Append(key, matrix);
 
     ISurfaceData* base = nullptr;
     BaseSurface(base);
-    ChangeKeyUtil::dump_description(key, "BaseSurface");
-    ChangeKeyUtil::Append(key, base, version);
+    AppendDescribed(key, "BaseSurface", base, version);
     return kDataReturnCode_Ok;
 }
 
