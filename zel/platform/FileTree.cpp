@@ -1,6 +1,7 @@
 #include "zel/platform/FileTree.h"
 
 #include "zel/platform/PrivateFolder.h"
+#include "zel/platform/WriteAll.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -236,21 +237,6 @@ struct Place {
 bool SameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-int WriteAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return 0;
 }
 
 int CopyContent(int from, int to)

@@ -1,0 +1,28 @@
+#include "zel/platform/WriteAll.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace Zel::platform {
+
+int WriteAll(int descriptor, const void* data, size_t size)
+{
+    const char* next = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, next, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        // A write that moves nothing would repeat for ever.
+        if (written == 0)
+            return EIO;
+        next += written;
+        size -= static_cast<size_t>(written);
+    }
+    return 0;
+}
+
+}  // namespace Zel::platform
