@@ -1,7 +1,7 @@
 #include "zel/platform/FileTree.h"
 
+#include "zel/platform/DescriptorIO.h"
 #include "zel/platform/PrivateFolder.h"
-#include "zel/platform/WriteAll.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -491,10 +491,6 @@ bool RemoveTree(const std::string& path, bool& removed, FileTreeFailure& failure
     removed = remover.AnyRemoved();
     return done;
 }
-
-}  // namespace Zel::platform
-
-namespace Zel::platform {
 
 bool CopyFile(const std::string& source, const std::string& target, FileTreeFailure& failure)
 {

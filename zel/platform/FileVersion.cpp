@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "zel/platform/DescriptorIO.h"
+
 namespace Zel::platform {
 namespace {
 
@@ -44,20 +46,7 @@ public:
     uint64_t Size() const override { return m_size; }
     bool Read(uint64_t offset, void* buffer, size_t count) const override
     {
-        if (!Fits(offset, count)) {
-            return false;
-        }
-        auto* bytes = static_cast<char*>(buffer);
-        while (count > 0) {
-            const ssize_t got = ::pread(m_fd, bytes, count, static_cast<off_t>(offset));
-            if (got <= 0) {
-                return false;
-            }
-            bytes += got;
-            offset += static_cast<uint64_t>(got);
-            count -= static_cast<size_t>(got);
-        }
-        return true;
+        return Fits(offset, count) && ReadAllAt(m_fd, buffer, count, offset) == 0;
     }
 
 private:

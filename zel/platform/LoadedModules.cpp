@@ -1,7 +1,7 @@
 #include "zel/platform/LoadedModules.h"
 
+#include "zel/platform/DescriptorIO.h"
 #include "zel/platform/ModulePath.h"
-#include "zel/platform/WriteAll.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>

@@ -11,11 +11,11 @@
 #include <cstring>
 
 #include "zel/platform/AccountTests.h"
+#include "zel/platform/DescriptorIO.h"
 #include "zel/platform/EntryStatus.h"
 #include "zel/platform/FileStatus.h"
 #include "zel/platform/FileTree.h"
 #include "zel/platform/ProcessMemory.h"
-#include "zel/platform/WriteAll.h"
 #include "zel/telemetry/client/ClientPaths.h"
 #include "zel/telemetry/client/FileWalk.h"
 
