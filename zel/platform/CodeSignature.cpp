@@ -31,16 +31,6 @@ using BioPtr = std::unique_ptr<BIO, Deleter<BIO, BIO_free_all>>;
 using CmsPtr = std::unique_ptr<CMS_ContentInfo, Deleter<CMS_ContentInfo, CMS_ContentInfo_free>>;
 using StorePtr = std::unique_ptr<X509_STORE, Deleter<X509_STORE, X509_STORE_free>>;
 
-struct Descriptor {
-    int fd;
-    ~Descriptor()
-    {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-};
-
 bool MemoryBio(std::string_view bytes, BioPtr& bio)
 {
     if (bytes.size() > static_cast<size_t>(INT_MAX)) {
@@ -174,8 +164,8 @@ bool ReadTrustedFile(const std::string& path, std::string& bytes, size_t limit)
     if (!absolute || !IsTrustedFolderChain(absolute.get())) {
         return false;
     }
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
-    const int descriptor = file.fd;
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const int descriptor = file.Get();
     if (descriptor < 0) {
         return false;
     }

@@ -6,6 +6,12 @@
 
 namespace Zel::platform {
 
+Descriptor::~Descriptor()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
 int WriteAll(int descriptor, const void* data, size_t size)
 {
     const char* next = static_cast<const char*>(data);

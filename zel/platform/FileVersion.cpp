@@ -3,7 +3,6 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <vector>
@@ -189,17 +188,10 @@ bool SearchImage(const ImageReader& image, uint64_t& version)
 
 bool ReadFileVersion(const std::string& path, uint64_t& version)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
-    bool found = false;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        found = SearchImage(FileReader(fd, static_cast<uint64_t>(info.st_size)), version);
-    }
-    ::close(fd);
-    return found;
+    return file.IsOpen() && ::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode) &&
+           SearchImage(FileReader(file.Get(), static_cast<uint64_t>(info.st_size)), version);
 }
 
 bool ReadFileVersionFromImage(std::string_view image, uint64_t& version)
