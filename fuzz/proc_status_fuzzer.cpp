@@ -2,9 +2,9 @@
 // which SysInfoUtil reads as outside input.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "fuzz/FuzzCheck.h"
 #include "zel/platform/ProcessMemory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -13,9 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every figure is a whole number of kibibytes.
     for (uint64_t figure : {counters.workingSet, counters.peakWorkingSet, counters.committed,
                             counters.peakCommitted}) {
-        if (figure % 1024 != 0) {
-            std::abort();
-        }
+        fuzz::Check(figure % 1024 == 0);
     }
     return 0;
 }

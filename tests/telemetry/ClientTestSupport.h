@@ -135,10 +135,15 @@ inline void UseTestFolders(const std::string& root)
     Zel::platform::SetExecutablePathReader(&TestExecutable);
 }
 
+// How a child of RunInOwnProcess ends: at once (_exit), or through exit(),
+// which destroys the process's static objects as an unload of the library
+// would.
+enum class ChildEnd { kAtOnce, kLikeUnload };
+
 // Runs the body in a forked child and expects it to pass: what the body
 // changes for the life of a process stays in the child. The child's
 // failures are printed there; the parent sees its exit code.
-inline void RunInOwnProcess(const std::function<void()>& body)
+inline void RunInOwnProcess(const std::function<void()>& body, ChildEnd end = ChildEnd::kAtOnce)
 {
     std::fflush(nullptr);
     const pid_t child = ::fork();
@@ -146,7 +151,11 @@ inline void RunInOwnProcess(const std::function<void()>& body)
     if (child == 0) {
         body();
         std::fflush(nullptr);
-        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+        const int code = ::testing::Test::HasFailure() ? 1 : 0;
+        if (end == ChildEnd::kLikeUnload) {
+            std::exit(code);
+        }
+        ::_exit(code);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

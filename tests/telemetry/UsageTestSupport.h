@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -62,20 +59,14 @@ inline std::string RunThenUnload(const std::function<void(client_test::Analytics
 {
     client_test::TempFolder shared;
     const std::string log = shared.Path("log");
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    EXPECT_GE(child, 0);
-    if (child == 0) {
-        // Made before the library's states on first use, so it outlives them.
-        static client_test::AnalyticsWorld world;
-        ::setenv("ZEL_TEST_ANALYTICS_LOG", log.c_str(), 1);
-        body(world);
-        std::fflush(nullptr);
-        std::exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    EXPECT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed (see its output above)";
+    client_test::RunInOwnProcess(
+        [&] {
+            // Made before the library's states on first use, so it outlives them.
+            static client_test::AnalyticsWorld world;
+            ::setenv("ZEL_TEST_ANALYTICS_LOG", log.c_str(), 1);
+            body(world);
+        },
+        client_test::ChildEnd::kLikeUnload);
     return client_test::ReadBytes(log);
 }
 

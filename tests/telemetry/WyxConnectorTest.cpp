@@ -200,33 +200,28 @@ TEST(WyxCallbackConnectionTest, UnloadEndsRegisteredSessions)
 {
     client_test::TempFolder folder;
     const std::string path = folder.Path("ended");
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Made before the registries, so they outlive them.
-        FileWrapper& first = g_first;
-        FileWrapper& second = g_second;
-        static FileWrapper gone;
-        static NoFactory factory;
-        static FileManager manager;
-        manager.path = path;
-        for (FileWrapper* wrapper : {&first, &second, &gone}) {
-            wrapper->path = path;
-        }
-        first.next = "one";
-        second.next = "two";
-        gone.next = "three";
-        WyxCallbackConnection::Connect(&first);
-        WyxCallbackConnection::Connect(&second);
-        WyxCallbackConnection::Connect(&gone);
-        WyxCallbackConnection::Disconnect(&gone);
-        WyxConnector::Initialize(false, "p", "h", &factory, &manager);
-        std::exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_NO_FATAL_FAILURE(RunInOwnProcess(
+        [&] {
+            // Made before the registries, so they outlive them.
+            FileWrapper& first = g_first;
+            FileWrapper& second = g_second;
+            static FileWrapper gone;
+            static NoFactory factory;
+            static FileManager manager;
+            manager.path = path;
+            for (FileWrapper* wrapper : {&first, &second, &gone}) {
+                wrapper->path = path;
+            }
+            first.next = "one";
+            second.next = "two";
+            gone.next = "three";
+            WyxCallbackConnection::Connect(&first);
+            WyxCallbackConnection::Connect(&second);
+            WyxCallbackConnection::Connect(&gone);
+            WyxCallbackConnection::Disconnect(&gone);
+            WyxConnector::Initialize(false, "p", "h", &factory, &manager);
+        },
+        client_test::ChildEnd::kLikeUnload));
     const std::string ended = client_test::ReadBytes(path);
     // The registry ends in the order of the wrappers' addresses.
     const bool firstBelow = std::less<IWyxWrapper*>()(&g_first, &g_second);

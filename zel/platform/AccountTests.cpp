@@ -15,15 +15,19 @@ uint32_t EffectiveUserId()
     return static_cast<uint32_t>(::geteuid());
 }
 
+bool IsTrustedOwner(uint32_t owner)
+{
+    const uid_t self = ::geteuid();
+    return owner == 0 || (self != 0 && owner == self);
+}
+
 bool IsTrustedEntry(const std::string& path)
 {
     struct stat info {};
     if (path.empty() || ::stat(path.c_str(), &info) != 0) {
         return false;
     }
-    const uid_t self = ::geteuid();
-    const bool ownerTrusted = info.st_uid == 0 || (self != 0 && info.st_uid == self);
-    return ownerTrusted && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    return IsTrustedOwner(info.st_uid) && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 }  // namespace Zel::platform

@@ -21,6 +21,11 @@ ZEL_API bool RunsAsSuperuser();
 // The effective user id.
 ZEL_API uint32_t EffectiveUserId();
 
+// Whether an entry owned by `owner` may be trusted by this process: the
+// superuser's, or the effective user's when that is not the superuser.
+// Internal to the library.
+bool IsTrustedOwner(uint32_t owner);
+
 // Whether the entry at `path` (a link counts by its target) may be trusted
 // to hold what its owner put there: owned by the superuser or by the
 // effective user, and writable by neither group nor others. For a superuser

@@ -13,12 +13,12 @@
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <memory>
 
 #include "zel/platform/AccountTests.h"
+#include "zel/platform/DescriptorIO.h"
 
 namespace Zel::platform {
 namespace {
@@ -30,22 +30,6 @@ struct Deleter {
 using BioPtr = std::unique_ptr<BIO, Deleter<BIO, BIO_free_all>>;
 using CmsPtr = std::unique_ptr<CMS_ContentInfo, Deleter<CMS_ContentInfo, CMS_ContentInfo_free>>;
 using StorePtr = std::unique_ptr<X509_STORE, Deleter<X509_STORE, X509_STORE_free>>;
-
-struct Descriptor {
-    int fd;
-    ~Descriptor()
-    {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-};
-
-bool OwnerTrusted(uid_t owner)
-{
-    const uid_t self = ::geteuid();
-    return owner == 0 || (self != 0 && owner == self);
-}
 
 bool MemoryBio(std::string_view bytes, BioPtr& bio)
 {
@@ -154,7 +138,7 @@ bool IsTrustedFolderChain(const std::string& folder)
     std::string path = resolved.get();
     while (true) {
         struct stat info {};
-        if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || !OwnerTrusted(info.st_uid)) {
+        if (::stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || !IsTrustedOwner(info.st_uid)) {
             return false;
         }
         if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0) {
@@ -180,31 +164,23 @@ bool ReadTrustedFile(const std::string& path, std::string& bytes, size_t limit)
     if (!absolute || !IsTrustedFolderChain(absolute.get())) {
         return false;
     }
-    const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
-    const int descriptor = file.fd;
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const int descriptor = file.Get();
     if (descriptor < 0) {
         return false;
     }
     struct stat info {};
-    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) || !OwnerTrusted(info.st_uid) ||
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) || !IsTrustedOwner(info.st_uid) ||
         (info.st_mode & (S_IWGRP | S_IWOTH)) != 0 || static_cast<uint64_t>(info.st_size) > limit) {
         return false;
     }
     std::string read(static_cast<size_t>(info.st_size), '\0');
-    size_t done = 0;
-    while (done < read.size()) {
-        const ssize_t got = ::pread(descriptor, read.data() + done, read.size() - done, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            return false;
-        }
-        done += static_cast<size_t>(got);
+    if (ReadAllAt(descriptor, read.data(), read.size(), 0) != 0) {
+        return false;
     }
     // A file that grew since fstat is not what was vouched for either.
     char extra = 0;
-    if (::pread(descriptor, &extra, 1, static_cast<off_t>(done)) != 0) {
+    if (::pread(descriptor, &extra, 1, static_cast<off_t>(read.size())) != 0) {
         return false;
     }
     bytes = std::move(read);

@@ -1,5 +1,6 @@
 #include "zel/platform/FileTree.h"
 
+#include "zel/platform/DescriptorIO.h"
 #include "zel/platform/PrivateFolder.h"
 
 #include <dirent.h>
@@ -34,41 +35,6 @@ constexpr size_t kCopyBlock = size_t{1} << 17;
 constexpr int kAttempts = 8;
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-// An open descriptor, closed with the object.
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(Descriptor&& other) noexcept : m_fd(other.Release()) {}
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        if (this != &other) {
-            Descriptor old(m_fd);
-            m_fd = other.Release();
-        }
-        return *this;
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return m_fd; }
-    bool IsOpen() const { return m_fd >= 0; }
-    int Release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd = -1;
-};
 
 bool Fail(FileTreeFailure& failure, int code, const char* operation, std::string path1, std::string path2 = {})
 {
@@ -236,21 +202,6 @@ struct Place {
 bool SameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-int WriteAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return 0;
 }
 
 int CopyContent(int from, int to)
@@ -505,10 +456,6 @@ bool RemoveTree(const std::string& path, bool& removed, FileTreeFailure& failure
     removed = remover.AnyRemoved();
     return done;
 }
-
-}  // namespace Zel::platform
-
-namespace Zel::platform {
 
 bool CopyFile(const std::string& source, const std::string& target, FileTreeFailure& failure)
 {

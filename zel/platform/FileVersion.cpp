@@ -3,10 +3,11 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <vector>
+
+#include "zel/platform/DescriptorIO.h"
 
 namespace Zel::platform {
 namespace {
@@ -44,20 +45,7 @@ public:
     uint64_t Size() const override { return m_size; }
     bool Read(uint64_t offset, void* buffer, size_t count) const override
     {
-        if (!Fits(offset, count)) {
-            return false;
-        }
-        auto* bytes = static_cast<char*>(buffer);
-        while (count > 0) {
-            const ssize_t got = ::pread(m_fd, bytes, count, static_cast<off_t>(offset));
-            if (got <= 0) {
-                return false;
-            }
-            bytes += got;
-            offset += static_cast<uint64_t>(got);
-            count -= static_cast<size_t>(got);
-        }
-        return true;
+        return Fits(offset, count) && ReadAllAt(m_fd, buffer, count, offset) == 0;
     }
 
 private:
@@ -200,17 +188,10 @@ bool SearchImage(const ImageReader& image, uint64_t& version)
 
 bool ReadFileVersion(const std::string& path, uint64_t& version)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
-    bool found = false;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        found = SearchImage(FileReader(fd, static_cast<uint64_t>(info.st_size)), version);
-    }
-    ::close(fd);
-    return found;
+    return file.IsOpen() && ::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode) &&
+           SearchImage(FileReader(file.Get(), static_cast<uint64_t>(info.st_size)), version);
 }
 
 bool ReadFileVersionFromImage(std::string_view image, uint64_t& version)

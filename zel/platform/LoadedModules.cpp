@@ -1,5 +1,6 @@
 #include "zel/platform/LoadedModules.h"
 
+#include "zel/platform/DescriptorIO.h"
 #include "zel/platform/ModulePath.h"
 
 #include <dlfcn.h>
@@ -8,7 +9,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 
 namespace Zel::platform {
@@ -75,22 +75,6 @@ std::string DescriptorPath(int descriptor)
     return path;
 }
 
-bool WriteAll(int descriptor, std::string_view bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
-
 }  // namespace
 
 bool LoadModuleImage(std::string_view image, const std::string& name, ModuleImage& module)
@@ -101,7 +85,7 @@ bool LoadModuleImage(std::string_view image, const std::string& name, ModuleImag
         return false;
     }
     void* handle = nullptr;
-    if (WriteAll(memory, image) &&
+    if (WriteAll(memory, image.data(), image.size()) == 0 &&
         ::fcntl(memory, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0) {
         handle = ::dlopen(DescriptorPath(memory).c_str(), RTLD_NOW | RTLD_LOCAL);
     }

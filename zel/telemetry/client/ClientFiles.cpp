@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "zel/platform/AccountTests.h"
+#include "zel/platform/DescriptorIO.h"
 #include "zel/platform/EntryStatus.h"
 #include "zel/platform/FileStatus.h"
 #include "zel/platform/FileTree.h"
@@ -133,22 +134,6 @@ void ApplyPermissionSetting(std::u16string_view path)
     SetFileAccess(path, DefaultAccessMask(), 0);
 }
 
-bool WriteAll(int fd, const char* bytes, size_t count)
-{
-    while (count > 0) {
-        const ssize_t put = ::write(fd, bytes, count);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            return false;
-        }
-        bytes += put;
-        count -= static_cast<size_t>(put);
-    }
-    return true;
-}
-
 FileHandle Open(const std::string& path, int flags)
 {
     int fd;
@@ -179,7 +164,7 @@ bool WriteInto(std::u16string_view path, const std::string& target, bool exclusi
     }
     bool ok = SeekFile(file.get(), offset < 0 ? 0 : offset, offset < 0 ? kSeekFromEnd : kSeekFromStart) >= 0;
     if (ok && size > 0 && bytes != nullptr) {
-        ok = WriteAll(file->fd, static_cast<const char*>(bytes), static_cast<size_t>(size));
+        ok = Zel::platform::WriteAll(file->fd, bytes, static_cast<size_t>(size)) == 0;
     }
     if (ok && durable) {
         ok = ::fdatasync(file->fd) == 0;
@@ -259,7 +244,7 @@ int64_t WriteToFile(FileHandle file, const void* buffer, int64_t count)
     if (file == nullptr || buffer == nullptr || count < 0) {
         return 0;
     }
-    return WriteAll(file->fd, static_cast<const char*>(buffer), static_cast<size_t>(count)) ? count : 0;
+    return Zel::platform::WriteAll(file->fd, buffer, static_cast<size_t>(count)) == 0 ? count : 0;
 }
 
 int64_t SeekFile(FileHandle file, int64_t offset, int32_t method)

@@ -99,10 +99,26 @@ void CallCheckedHook(const std::u16string& path)
     }
 }
 
-template <typename Function>
-Function Resolve(void* module, const std::string& name)
+// The five entries of a library, each looked up by its base name followed
+// by the sender id; a missing one is null.
+struct LibraryEntries {
+    InitializeFunction initialize;
+    InitializeExFunction initializeEx;
+    FinalizeFunction finalize;
+    FreeMessageFunction freeMessage;
+    ProcessMessageFunction processMessage;
+};
+
+LibraryEntries ResolveEntries(void* module, const std::string& senderId)
 {
-    return reinterpret_cast<Function>(Zel::platform::ModuleSymbol(module, name.c_str()));
+    const auto find = [&](const char* base) {
+        return Zel::platform::ModuleSymbol(module, (base + senderId).c_str());
+    };
+    return {reinterpret_cast<InitializeFunction>(find(kInitializeEntry)),
+            reinterpret_cast<InitializeExFunction>(find(kInitializeExEntry)),
+            reinterpret_cast<FinalizeFunction>(find(kFinalizeEntry)),
+            reinterpret_cast<FreeMessageFunction>(find(kFreeMessageEntry)),
+            reinterpret_cast<ProcessMessageFunction>(find(kProcessMessageEntry))};
 }
 
 // The sender pointers are released in the order UI, core, analytics
@@ -232,11 +248,6 @@ LibraryMessageSender::LibraryMessageSender(const char* libraryFileName, const ch
     : m_libraryFileName(FromUtf8(libraryFileName)), m_defaultLibraryFolder(FromUtf8(defaultLibraryFolder))
 {
     m_senderId = senderId != nullptr ? std::string(senderId) : DerivedSenderId(m_libraryFileName);
-    m_initializeName = kInitializeEntry + m_senderId;
-    m_initializeExName = kInitializeExEntry + m_senderId;
-    m_finalizeName = kFinalizeEntry + m_senderId;
-    m_processMessageName = kProcessMessageEntry + m_senderId;
-    m_freeMessageName = kFreeMessageEntry + m_senderId;
 }
 
 LibraryMessageSender::~LibraryMessageSender()
@@ -329,24 +340,20 @@ LibraryMessageSender::Attempt LibraryMessageSender::LoadFile(const std::u16strin
     void* module = loaded.handle;
     // Resolved into locals: a send on another thread sees the entries only
     // once initialization has kept the library.
-    const auto initialize = Resolve<InitializeFunction>(module, m_initializeName);
-    const auto initializeEx = Resolve<InitializeExFunction>(module, m_initializeExName);
-    const auto finalize = Resolve<FinalizeFunction>(module, m_finalizeName);
-    const auto freeMessage = Resolve<FreeMessageFunction>(module, m_freeMessageName);
-    const auto processMessage = Resolve<ProcessMessageFunction>(module, m_processMessageName);
-    if (initializeEx != nullptr) {
-        m_loadStatus.store(initializeEx(m_initializationArgument.c_str()));
-    } else if (initialize != nullptr) {
-        m_loadStatus.store(initialize());
+    const LibraryEntries entries = ResolveEntries(module, m_senderId);
+    if (entries.initializeEx != nullptr) {
+        m_loadStatus.store(entries.initializeEx(m_initializationArgument.c_str()));
+    } else if (entries.initialize != nullptr) {
+        m_loadStatus.store(entries.initialize());
     }
     const bool releaseAtOnce = m_loadStatus.load() == kLoadStatusReleaseAtOnce;
-    if (processMessage == nullptr || releaseAtOnce) {
+    if (entries.processMessage == nullptr || releaseAtOnce) {
         // Initialized but of no use: finalized and released right away.
-        if (finalize != nullptr) {
-            finalize();
+        if (entries.finalize != nullptr) {
+            entries.finalize();
         }
         Zel::platform::ReleaseModuleImage(loaded);
-        if (processMessage != nullptr) {
+        if (entries.processMessage != nullptr) {
             m_loadedFolder.clear();
             return Attempt::kStop;
         }
@@ -355,10 +362,10 @@ LibraryMessageSender::Attempt LibraryMessageSender::LoadFile(const std::u16strin
     m_module = module;
     m_image = loaded;
     m_loaded = true;
-    m_initialize = initialize;
-    m_initializeEx = initializeEx;
-    m_finalize = finalize;
-    Publish(processMessage, freeMessage);
+    m_initialize = entries.initialize;
+    m_initializeEx = entries.initializeEx;
+    m_finalize = entries.finalize;
+    Publish(entries.processMessage, entries.freeMessage);
     return Attempt::kLoaded;
 }
 
@@ -394,13 +401,12 @@ bool LibraryMessageSender::AttachModule(void* module)
     if (module == nullptr) {
         return false;
     }
-    m_initialize = Resolve<InitializeFunction>(module, m_initializeName);
-    m_initializeEx = Resolve<InitializeExFunction>(module, m_initializeExName);
-    m_finalize = Resolve<FinalizeFunction>(module, m_finalizeName);
-    const auto freeMessage = Resolve<FreeMessageFunction>(module, m_freeMessageName);
-    const auto processMessage = Resolve<ProcessMessageFunction>(module, m_processMessageName);
-    Publish(processMessage, freeMessage);
-    return processMessage != nullptr;
+    const LibraryEntries entries = ResolveEntries(module, m_senderId);
+    m_initialize = entries.initialize;
+    m_initializeEx = entries.initializeEx;
+    m_finalize = entries.finalize;
+    Publish(entries.processMessage, entries.freeMessage);
+    return entries.processMessage != nullptr;
 }
 
 bool LibraryMessageSender::IsDisabled() const

@@ -117,11 +117,6 @@ private:
     enum class Attempt { kLoaded, kNextFolder, kStop };
     Attempt LoadFile(const std::u16string& folder);
 
-    std::string m_initializeName;
-    std::string m_initializeExName;
-    std::string m_finalizeName;
-    std::string m_processMessageName;
-    std::string m_freeMessageName;
     std::string m_initializationArgument;
     std::string m_senderId;
     std::u16string m_libraryFileName;
