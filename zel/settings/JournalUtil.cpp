@@ -1,6 +1,5 @@
 #include "zel/settings/JournalUtil.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "zel/platform/DescriptorIO.h"
 #include "zel/platform/RandomBytes.h"
 #include "zel/settings/JournalFileHeader.h"
 #include "zel/settings/SettingsJsonText.h"
@@ -66,22 +66,6 @@ bool StagingName(const std::string& target, std::string& staged)
     return true;
 }
 
-bool WriteAll(int descriptor, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(descriptor, data, size);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
 // The text in a new file beside target, renamed over it once it is complete
 // on disk: a full disk or a failed close must not pass for a journal, nor
 // leave a truncated one in place of the old. An existing journal's
@@ -99,7 +83,7 @@ bool ReplaceFileWith(const std::string& target, const UTF8String& text)
     struct stat existing {};
     bool written = (::stat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode) ||
                     ::fchmod(descriptor, existing.st_mode & 07777) == 0) &&
-                   WriteAll(descriptor, text.Value(), text.Length()) && ::fsync(descriptor) == 0;
+                   platform::WriteAll(descriptor, text.Value(), text.Length()) == 0 && ::fsync(descriptor) == 0;
     written = ::close(descriptor) == 0 && written;
     if (!written || ::rename(staged.c_str(), target.c_str()) != 0) {
         ::unlink(staged.c_str());
