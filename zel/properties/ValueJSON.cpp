@@ -70,7 +70,7 @@ ValueJSON::ValueJSON(const UTF16String& text) { m_d->text = ValidHolder(text); }
 ValueJSON::~ValueJSON() = default;
 
 UTF8String ValueJSON::ToString() const { return m_d->text->ToString(); }
-void ValueJSON::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueJSON::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValueJSON* ValueJSON::Clone() const { return new ValueJSON(m_d->text->Value()); }
 UTF16String ValueJSON::Value() const { return m_d->text->Value(); }
 
