@@ -21,20 +21,11 @@ namespace {
 constexpr auto kShort = static_cast<SnapshotVersionEnum>(6);
 constexpr auto kLong = static_cast<SnapshotVersionEnum>(7);
 
-IdSet IdsOf(std::initializer_list<const char*> ids)
-{
-    IdSet set;
-    for (const char* id : ids) {
-        set.AddWithoutUniquenessCheck(id);
-    }
-    return set;
-}
-
 std::string Checksum(const PropertyDatabase* db, std::initializer_list<const char*> ids,
                      SnapshotVersionEnum version = kShort, const char* start = "")
 {
     UTF8String key(start);
-    PropertyChecksumUtil::PropertySetChecksum(key, IdsOf(ids), version, db);
+    PropertyChecksumUtil::PropertySetChecksum(key, Ids(ids), version, db);
     return Std(key);
 }
 
