@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <string>
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include "fuzz/FuzzCheck.h"
 #include "zel/core/StringUtil.h"

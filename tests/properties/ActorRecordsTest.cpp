@@ -66,6 +66,13 @@ struct Change {
     std::function<void(Twin&)> apply;
 };
 
+// The change that sets (or adds) the text "changed" through set.
+template <class Twin>
+std::function<void(Twin&)> ChangeText(TextSetter<Twin> set)
+{
+    return [set](Twin& record) { (record.*set)(u"changed"); };
+}
+
 // Two records built alike are equal; a change of any one compared field makes
 // them differ, and making the same change to both makes them equal again.
 template <class Twin, class Compare>
@@ -173,22 +180,19 @@ TEST(ActorRecords, ListTextsSkipEmptyTextsAndReadEmptyPastTheEnd)
 TEST(ActorRecords, PostalAddressesCompareEveryField)
 {
     using Postal = EditablePostalAddressData;
-    auto text = [](void (Postal::*set)(const UTF16String&)) {
-        return [set](Postal& a) { (a.*set)(u"changed"); };
-    };
     ExpectEachFieldCompared<Postal>(
         &Postal::Create,
         {
             {"purpose", [](Postal& a) { a.SetPurpose(AddressData::AddressPurposeEnum(0)); }},
-            {"description", text(&Postal::SetDescription)},
-            {"user-defined purpose", text(&Postal::SetUserDefinedPurpose)},
-            {"internal location", text(&Postal::SetInternalLocation)},
-            {"address lines", text(&Postal::AddAddressLine)},
-            {"postal box", text(&Postal::SetPostalBox)},
-            {"town", text(&Postal::SetTown)},
-            {"region", text(&Postal::SetRegion)},
-            {"postal code", text(&Postal::SetPostalCode)},
-            {"country", text(&Postal::SetCountry)},
+            {"description", ChangeText(&Postal::SetDescription)},
+            {"user-defined purpose", ChangeText(&Postal::SetUserDefinedPurpose)},
+            {"internal location", ChangeText(&Postal::SetInternalLocation)},
+            {"address lines", ChangeText(&Postal::AddAddressLine)},
+            {"postal box", ChangeText(&Postal::SetPostalBox)},
+            {"town", ChangeText(&Postal::SetTown)},
+            {"region", ChangeText(&Postal::SetRegion)},
+            {"postal code", ChangeText(&Postal::SetPostalCode)},
+            {"country", ChangeText(&Postal::SetCountry)},
         },
         SameAddress);
 
@@ -205,21 +209,18 @@ TEST(ActorRecords, PostalAddressesCompareEveryField)
 TEST(ActorRecords, TelecomAddressesCompareEveryField)
 {
     using Telecom = EditableTelecomAddressData;
-    auto text = [](void (Telecom::*set)(const UTF16String&)) {
-        return [set](Telecom& a) { (a.*set)(u"changed"); };
-    };
     ExpectEachFieldCompared<Telecom>(
         &Telecom::Create,
         {
             {"purpose", [](Telecom& a) { a.SetPurpose(AddressData::AddressPurposeEnum(2)); }},
-            {"description", text(&Telecom::SetDescription)},
-            {"user-defined purpose", text(&Telecom::SetUserDefinedPurpose)},
-            {"telephone numbers", text(&Telecom::AddTelephoneNumber)},
-            {"facsimile numbers", text(&Telecom::AddFacsimileNumber)},
-            {"pager number", text(&Telecom::SetPagerNumber)},
-            {"electronic mail addresses", text(&Telecom::AddElectronicMailAddress)},
-            {"WWW home page URL", text(&Telecom::SetWWWHomePageURL)},
-            {"messaging ids", text(&Telecom::AddMessagingID)},
+            {"description", ChangeText(&Telecom::SetDescription)},
+            {"user-defined purpose", ChangeText(&Telecom::SetUserDefinedPurpose)},
+            {"telephone numbers", ChangeText(&Telecom::AddTelephoneNumber)},
+            {"facsimile numbers", ChangeText(&Telecom::AddFacsimileNumber)},
+            {"pager number", ChangeText(&Telecom::SetPagerNumber)},
+            {"electronic mail addresses", ChangeText(&Telecom::AddElectronicMailAddress)},
+            {"WWW home page URL", ChangeText(&Telecom::SetWWWHomePageURL)},
+            {"messaging ids", ChangeText(&Telecom::AddMessagingID)},
         },
         SameAddress);
 }
@@ -240,15 +241,12 @@ TEST(ActorRecords, AddressesOfTwoKindsAreNeverEqual)
 TEST(ActorRecords, RolesCompareTypeAndTexts)
 {
     auto create = [] { return EditableRoleData::Create(RoleData::RoleEnum(4)); };
-    auto text = [](void (EditableRoleData::*set)(const UTF16String&)) {
-        return [set](EditableRoleData& r) { (r.*set)(u"changed"); };
-    };
     ExpectEachFieldCompared<EditableRoleData>(
         create,
         {
             {"type", [](EditableRoleData& r) { r.SetType(RoleData::RoleEnum(5)); }},
-            {"user-defined role", text(&EditableRoleData::SetUserDefinedRole)},
-            {"description", text(&EditableRoleData::SetDescription)},
+            {"user-defined role", ChangeText(&EditableRoleData::SetUserDefinedRole)},
+            {"description", ChangeText(&EditableRoleData::SetDescription)},
         },
         [](const RoleData& a, const RoleData& b) { return a == b; });
 
@@ -266,15 +264,12 @@ TEST(ActorRecords, RolesCompareTypeAndTexts)
 TEST(ActorRecords, OrganizationsIgnoreAddressesAndRolesPersonsDoNot)
 {
     auto organization = [] { return EditableOrganizationData::Create(u"ORG-1", u"Mason", u"Builders"); };
-    auto text = [](void (EditableOrganizationData::*set)(const UTF16String&)) {
-        return [set](EditableOrganizationData& o) { (o.*set)(u"changed"); };
-    };
     ExpectEachFieldCompared<EditableOrganizationData>(
         organization,
         {
-            {"identification", text(&EditableOrganizationData::SetIdentification)},
-            {"name", text(&EditableOrganizationData::SetName)},
-            {"description", text(&EditableOrganizationData::SetDescription)},
+            {"identification", ChangeText(&EditableOrganizationData::SetIdentification)},
+            {"name", ChangeText(&EditableOrganizationData::SetName)},
+            {"description", ChangeText(&EditableOrganizationData::SetDescription)},
         },
         [](const OrganizationData& a, const OrganizationData& b) { return a == b; });
 
@@ -291,9 +286,6 @@ TEST(ActorRecords, OrganizationsIgnoreAddressesAndRolesPersonsDoNot)
     EXPECT_EQ(addressed->RoleAt(1), nullptr);
 
     using Person = EditablePersonData;
-    auto personText = [](void (Person::*set)(const UTF16String&)) {
-        return [set](Person& p) { (p.*set)(u"changed"); };
-    };
     auto town = [](const char16_t* name) {
         EditablePostalAddressData* address = EditablePostalAddressData::Create();
         address->SetTown(name);
@@ -302,12 +294,12 @@ TEST(ActorRecords, OrganizationsIgnoreAddressesAndRolesPersonsDoNot)
     ExpectEachFieldCompared<Person>(
         &Person::Create,
         {
-            {"identification", personText(&Person::SetIdentification)},
-            {"given name", personText(&Person::SetGivenName)},
-            {"family name", personText(&Person::SetFamilyName)},
-            {"middle names", personText(&Person::AddMiddleName)},
-            {"prefix titles", personText(&Person::AddPrefixTitle)},
-            {"suffix titles", personText(&Person::AddSuffixTitle)},
+            {"identification", ChangeText(&Person::SetIdentification)},
+            {"given name", ChangeText(&Person::SetGivenName)},
+            {"family name", ChangeText(&Person::SetFamilyName)},
+            {"middle names", ChangeText(&Person::AddMiddleName)},
+            {"prefix titles", ChangeText(&Person::AddPrefixTitle)},
+            {"suffix titles", ChangeText(&Person::AddSuffixTitle)},
             {"addresses", [&](Person& p) { p.AddAddress(town(u"Bath")); }},
             {"roles", [](Person& p) { p.AddRole(EditableRoleData::Create(RoleData::RoleEnum(1))); }},
         },
@@ -342,16 +334,13 @@ TEST(ActorRecords, ApplicationsCompareTheirDeveloperByValue)
     EXPECT_FALSE(*app(maker.get()) == *app(nullptr));
     EXPECT_FALSE(*app(nullptr) == *app(maker.get()));
 
-    auto text = [](void (EditableApplicationData::*set)(const UTF16String&)) {
-        return [set](EditableApplicationData& a) { (a.*set)(u"changed"); };
-    };
     ExpectEachFieldCompared<EditableApplicationData>(
         [&] { return EditableApplicationData::Create(maker.get(), u"2.1", u"Site Planner", u"SP"); },
         {
             {"developer", [&](EditableApplicationData& a) { a.SetApplicationDeveloper(other.get()); }},
-            {"version", text(&EditableApplicationData::SetVersion)},
-            {"full name", text(&EditableApplicationData::SetApplicationFullName)},
-            {"identifier", text(&EditableApplicationData::SetApplicationIdentifier)},
+            {"version", ChangeText(&EditableApplicationData::SetVersion)},
+            {"full name", ChangeText(&EditableApplicationData::SetApplicationFullName)},
+            {"identifier", ChangeText(&EditableApplicationData::SetApplicationIdentifier)},
         },
         [](const ApplicationData& a, const ApplicationData& b) { return a == b; });
 

@@ -251,10 +251,10 @@ TEST(IFCClassificationTest, RelationshipsByName)
     for (const RelationshipTest& r : tests) {
         for (const RelationshipTest& other : tests) {
             const bool same = &r == &other;
-            EXPECT_EQ(r.test(UTF16String(UTF8String(("IfcRel" + other.name).c_str()))), same) << r.name << " " << other.name;
+            EXPECT_EQ(r.test(UTF16String(Bytes("IfcRel" + other.name))), same) << r.name << " " << other.name;
         }
-        EXPECT_TRUE(r.test(UTF16String(UTF8String(("IFC REL " + Upper(r.name)).c_str())))) << r.name;
-        EXPECT_FALSE(r.test(UTF16String(UTF8String(("IfcRel" + r.name + "X").c_str())))) << r.name;
+        EXPECT_TRUE(r.test(UTF16String(Bytes("IFC REL " + Upper(r.name))))) << r.name;
+        EXPECT_FALSE(r.test(UTF16String(Bytes("IfcRel" + r.name + "X")))) << r.name;
     }
     EXPECT_TRUE(IFC::Relationship::IsAggregates(u"IfcRel Aggregates"));
     EXPECT_FALSE(IFC::Relationship::IsAggregates(u"IfcRelAggregatesX"));

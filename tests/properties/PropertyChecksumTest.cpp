@@ -21,30 +21,18 @@ namespace {
 constexpr auto kShort = static_cast<SnapshotVersionEnum>(6);
 constexpr auto kLong = static_cast<SnapshotVersionEnum>(7);
 
-IdSet IdsOf(std::initializer_list<const char*> ids)
-{
-    IdSet set;
-    for (const char* id : ids) {
-        set.AddWithoutUniquenessCheck(id);
-    }
-    return set;
-}
-
 std::string Checksum(const PropertyDatabase* db, std::initializer_list<const char*> ids,
                      SnapshotVersionEnum version = kShort, const char* start = "")
 {
     UTF8String key(start);
-    PropertyChecksumUtil::PropertySetChecksum(key, IdsOf(ids), version, db);
+    PropertyChecksumUtil::PropertySetChecksum(key, Ids(ids), version, db);
     return Std(key);
 }
 
+// Ids of properties in the database.
 ValueIdSet* RefIds(std::initializer_list<const char*> ids)
 {
-    auto* set = new ValueIdSet();
-    for (const char* id : ids) {
-        set->AddValue(new ValueId(UTF8String(id), kValueIdType_PropertyId));
-    }
-    return set;
+    return ValueIds(ids, kValueIdType_PropertyId);
 }
 
 PropertySingle* Single(const char* id, const char16_t* name, IValue* value)
@@ -163,10 +151,8 @@ TEST(PropertyChecksumTest, SetsComplexesAndRelations)
     auto* complex = new PropertyComplex("c", u"C", UTF16String(u"Desc"), RefIds({"a"}), UTF16String(u"Use"));
     complex->SetTypeId("T");
     db.AddProperty(complex);
-    auto* related = new ValueIdSet();
-    related->AddValue(new ValueId(UTF8String("o3"), kValueIdType_Reference));
-    related->AddValue(new ValueId(UTF8String("o2"), kValueIdType_Reference));
-    db.AddProperty(new PropertyRelation("r", u"Rel", new ValueId(UTF8String("o1"), kValueIdType_Reference), related));
+    db.AddProperty(new PropertyRelation("r", u"Rel", new ValueId(UTF8String("o1"), kValueIdType_Reference),
+                                        ValueIds({"o3", "o2"}, kValueIdType_Reference)));
     db.AddProperty(new PropertySet("empty", u"E", new ValueIdSet()));
     db.AddProperty(new PropertySet("nullset", u"N", nullptr));
 

@@ -24,15 +24,6 @@ std::map<std::string, const IProperty*> Visited(const PropertyDatabase& db)
     return visited;
 }
 
-std::string Listed(const IdSet& ids)
-{
-    std::string listed;
-    for (size_t i = 0; i < ids.Size(); ++i) {
-        listed += Std(ids[i]) + ";";
-    }
-    return listed;
-}
-
 TEST(PropertyDatabase, EmptyDatabase)
 {
     const PropertyDatabase db;
@@ -106,9 +97,9 @@ TEST(PropertyDatabase, SchemasAreListedByKindInOrderOfAddition)
     db.AddProperty(new PropertySchema("taken", u"{}", kPropertySchemaType_2));  // a duplicate: filed nowhere
     db.AddProperty(new PropertySchema("odd", u"{}", static_cast<PropertySchemaTypeEnum>(3)));
 
-    EXPECT_EQ(Listed(db.PropertySchemaIds(kPropertySchemaType_0)), "z;");
-    EXPECT_EQ(Listed(db.PropertySchemaIds(kPropertySchemaType_1)), "b;a;");
-    EXPECT_EQ(Listed(db.PropertySchemaIds(kPropertySchemaType_2)), "c;");
+    EXPECT_EQ(Listed(db.PropertySchemaIds(kPropertySchemaType_0)), "[z]");
+    EXPECT_EQ(Listed(db.PropertySchemaIds(kPropertySchemaType_1)), "[b, a]");
+    EXPECT_EQ(Listed(db.PropertySchemaIds(kPropertySchemaType_2)), "[c]");
     const IdSet& none = db.PropertySchemaIds(static_cast<PropertySchemaTypeEnum>(3));
     EXPECT_TRUE(none.IsEmpty());
     EXPECT_EQ(&none, &db.PropertySchemaIds(static_cast<PropertySchemaTypeEnum>(-1)));

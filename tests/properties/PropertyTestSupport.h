@@ -17,11 +17,11 @@
 
 namespace Zel::test {
 
-inline ValueIdSet* ValueIds(std::initializer_list<const char*> ids)
+inline ValueIdSet* ValueIds(std::initializer_list<const char*> ids, ValueIdTypeEnum type = kValueIdType_None)
 {
     auto* set = new ValueIdSet();
     for (const char* id : ids) {
-        set->AddValue(new ValueId(id));
+        set->AddValue(new ValueId(UTF8String(id), type));
     }
     return set;
 }

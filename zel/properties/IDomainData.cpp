@@ -1,5 +1,6 @@
 #include "zel/properties/IDomainData.h"
 
+#include "zel/model/VisitorDispatch.h"
 #include "zel/properties/DomainDataVisitor.h"
 
 namespace Zel {
@@ -30,9 +31,7 @@ IAECDomainData::~IAECDomainData() = default;
 
 void IAECDomainData::AcceptVisitor(DomainDataVisitor* visitor) const
 {
-    if (visitor != nullptr) {
-        visitor->Visit(this);
-    }
+    internal::DispatchTo(visitor, this);
 }
 
 UTF8String IAECDomainData::SourceType() const
@@ -56,9 +55,7 @@ IAECObjectData::~IAECObjectData() = default;
 
 void IAECObjectData::AcceptVisitor(DomainDataVisitor* visitor) const
 {
-    if (visitor != nullptr) {
-        visitor->Visit(this);
-    }
+    internal::DispatchTo(visitor, this);
 }
 
 IsValueSpecifiedEnum IAECObjectData::TypeObjectId(AECTypeObjectId&) const
@@ -72,9 +69,7 @@ IAECTypeObjectData::~IAECTypeObjectData() = default;
 
 void IAECTypeObjectData::AcceptVisitor(DomainDataVisitor* visitor) const
 {
-    if (visitor != nullptr) {
-        visitor->Visit(this);
-    }
+    internal::DispatchTo(visitor, this);
 }
 
 }  // namespace Zel

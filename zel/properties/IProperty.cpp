@@ -7,7 +7,7 @@ namespace Zel {
 
 IProperty::~IProperty() = default;
 
-void IProperty::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void IProperty::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 
 IProperty* IProperty::Clone() const { return nullptr; }
 

@@ -33,7 +33,7 @@ Measure::Measure(const IValue* value)
 
 Measure::~Measure() = default;
 UTF8String Measure::ToString() const { return m_d->value->ToString(); }
-void Measure::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void Measure::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 Measure* Measure::Clone() const { return new Measure(m_d->value->Clone()); }
 const IValue* Measure::Value() const { return m_d->value.get(); }
 
@@ -53,7 +53,7 @@ UTF8String MeasureWithUnit::ToString() const
     return Value()->ToString() + ", " + m_d->unitTypeId;
 }
 
-void MeasureWithUnit::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void MeasureWithUnit::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 
 MeasureWithUnit* MeasureWithUnit::Clone() const
 {

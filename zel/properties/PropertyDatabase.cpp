@@ -35,16 +35,8 @@ public:
         if (m_entries.empty()) {
             return nullptr;
         }
-        const uint64_t hash = HashUtil::AStringHash()(id);
-        for (size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
-            const uint64_t slot = m_slots[i];
-            if (slot == kFree) {
-                return nullptr;
-            }
-            if (TagOf(slot) == Tag(hash) && m_entries[PositionOf(slot)].id == id) {
-                return &m_entries[PositionOf(slot)];
-            }
-        }
+        const uint64_t slot = m_slots[SlotOf(id, HashUtil::AStringHash()(id))];
+        return slot == kFree ? nullptr : &m_entries[PositionOf(slot)];
     }
 
     // Adds (id, property) unless id is there; answers the entry with id and
@@ -58,12 +50,9 @@ public:
         if ((m_entries.size() + 1) * 2 > m_slots.size()) {
             Grow();
         }
-        size_t i = hash & m_mask;
-        for (; m_slots[i] != kFree; i = (i + 1) & m_mask) {
-            const uint64_t slot = m_slots[i];
-            if (TagOf(slot) == Tag(hash) && m_entries[PositionOf(slot)].id == id) {
-                return {&m_entries[PositionOf(slot)], false};
-            }
+        const size_t i = SlotOf(id, hash);
+        if (m_slots[i] != kFree) {
+            return {&m_entries[PositionOf(m_slots[i])], false};
         }
         // Grow made room for the entry, so this cannot throw.
         m_entries.push_back(Entry{std::move(id), property, hash});
@@ -88,6 +77,20 @@ private:
     static uint64_t TagOf(uint64_t slot) { return slot >> 32; }
     // Slots hold the position plus one, so that 0 marks a free slot.
     static size_t PositionOf(uint64_t slot) { return static_cast<size_t>(slot & UINT32_MAX) - 1; }
+
+    // The index slot that holds id, or the free slot where it would go. The
+    // index is never full, so the probe ends.
+    size_t SlotOf(const UTF8String& id, uint64_t hash) const
+    {
+        size_t i = hash & m_mask;
+        for (uint64_t slot = m_slots[i]; slot != kFree; slot = m_slots[i]) {
+            if (TagOf(slot) == Tag(hash) && m_entries[PositionOf(slot)].id == id) {
+                break;
+            }
+            i = (i + 1) & m_mask;
+        }
+        return i;
+    }
 
     // Doubles the index and makes room for as many entries as it may
     // index; changes nothing when an allocation fails.

@@ -71,7 +71,7 @@ UTF8String PropertyRelation::ToString() const
     return text;
 }
 
-void PropertyRelation::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void PropertyRelation::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 
 ZEL_DEFINE_PROPERTY_FIELD_ACCESS(PropertyRelation)
 

@@ -46,7 +46,7 @@ UTF8String PropertySchema::ToString() const
     return text;
 }
 
-void PropertySchema::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void PropertySchema::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 
 ZEL_DEFINE_PROPERTY_FIELD_ACCESS(PropertySchema)
 

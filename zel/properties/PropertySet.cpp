@@ -70,7 +70,7 @@ UTF8String PropertySet::ToString() const
     return text;
 }
 
-void PropertySet::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void PropertySet::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 
 ZEL_DEFINE_PROPERTY_FIELD_ACCESS(PropertySet)
 
@@ -130,7 +130,7 @@ UTF8String PropertyComplex::ToString() const
     return text;
 }
 
-void PropertyComplex::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void PropertyComplex::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 const UTF8String& PropertyComplex::TypeId() const& { return m_d->typeId; }
 UTF16String PropertyComplex::UsageName() const { return m_d->usageName; }
 void PropertyComplex::SetTypeId(UTF8String typeId) { m_d->typeId = std::move(typeId); }

@@ -44,7 +44,7 @@ UTF8String PropertySingle::ToString() const
     return text;
 }
 
-void PropertySingle::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void PropertySingle::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 
 ZEL_DEFINE_PROPERTY_FIELD_ACCESS(PropertySingle)
 

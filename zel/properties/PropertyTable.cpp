@@ -100,7 +100,7 @@ UTF8String PropertyTable::ToString() const
     return text;
 }
 
-void PropertyTable::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void PropertyTable::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 
 ZEL_DEFINE_PROPERTY_FIELD_ACCESS(PropertyTable)
 

@@ -20,7 +20,7 @@ ValueAString::ValueAString(UTF8String&& text) { m_d->text = std::move(text); }
 ValueAString::ValueAString(const UTF8String& text) { m_d->text = text; }
 ValueAString::~ValueAString() = default;
 UTF8String ValueAString::ToString() const { return m_d->text; }
-void ValueAString::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueAString::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValueAString* ValueAString::Clone() const { return new ValueAString(m_d->text); }
 UTF8String ValueAString::Value() const { return m_d->text; }
 
@@ -32,7 +32,7 @@ ValueWString::ValueWString(UTF16String&& text) { m_d->text = std::move(text); }
 ValueWString::ValueWString(const UTF16String& text) { m_d->text = text; }
 ValueWString::~ValueWString() = default;
 UTF8String ValueWString::ToString() const { return UTF8String(m_d->text); }
-void ValueWString::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueWString::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValueWString* ValueWString::Clone() const { return new ValueWString(m_d->text); }
 UTF16String ValueWString::Value() const { return m_d->text; }
 
@@ -61,7 +61,7 @@ UTF8String ValueBinary::ToString() const
     return bytes.empty() ? UTF8String() : UTF8String(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-void ValueBinary::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueBinary::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValueBinary* ValueBinary::Clone() const { return new ValueBinary(m_d->bytes.data(), m_d->bytes.size()); }
 
 void ValueBinary::Value(const unsigned char*& data, size_t& size)
@@ -79,7 +79,7 @@ struct ValueBoolean::Record {
 ValueBoolean::ValueBoolean(bool value) { m_d->value = value; }
 ValueBoolean::~ValueBoolean() = default;
 UTF8String ValueBoolean::ToString() const { return m_d->value ? "1" : "0"; }
-void ValueBoolean::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueBoolean::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValueBoolean* ValueBoolean::Clone() const { return new ValueBoolean(m_d->value); }
 bool ValueBoolean::Value() const { return m_d->value; }
 
@@ -102,7 +102,7 @@ UTF8String ValueLogical::ToString() const
     }
 }
 
-void ValueLogical::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueLogical::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValueLogical* ValueLogical::Clone() const { return new ValueLogical(m_d->value); }
 ValueLogicalEnum ValueLogical::Value() const { return m_d->value; }
 
@@ -115,7 +115,7 @@ struct ValueInt::Record {
 ValueInt::ValueInt(int32_t value) { m_d->value = value; }
 ValueInt::~ValueInt() = default;
 UTF8String ValueInt::ToString() const { return StringUtil::FromInt(m_d->value, "%d"); }
-void ValueInt::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueInt::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValueInt* ValueInt::Clone() const { return new ValueInt(m_d->value); }
 int32_t ValueInt::Value() const { return m_d->value; }
 
@@ -126,7 +126,7 @@ struct ValueUInt::Record {
 ValueUInt::ValueUInt(uint32_t value) { m_d->value = value; }
 ValueUInt::~ValueUInt() = default;
 UTF8String ValueUInt::ToString() const { return StringUtil::FromUnsignedlong(m_d->value, "%lu"); }
-void ValueUInt::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueUInt::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValueUInt* ValueUInt::Clone() const { return new ValueUInt(m_d->value); }
 uint32_t ValueUInt::Value() const { return m_d->value; }
 
@@ -137,7 +137,7 @@ struct ValueLong::Record {
 ValueLong::ValueLong(int64_t value) { m_d->value = value; }
 ValueLong::~ValueLong() = default;
 UTF8String ValueLong::ToString() const { return StringUtil::Fromlonglong(m_d->value, "%lld"); }
-void ValueLong::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueLong::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValueLong* ValueLong::Clone() const { return new ValueLong(m_d->value); }
 int64_t ValueLong::Value() const { return m_d->value; }
 
@@ -148,7 +148,7 @@ struct ValueDouble::Record {
 ValueDouble::ValueDouble(double value) { m_d->value = value; }
 ValueDouble::~ValueDouble() = default;
 UTF8String ValueDouble::ToString() const { return internal::SixDecimals(m_d->value); }
-void ValueDouble::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueDouble::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValueDouble* ValueDouble::Clone() const { return new ValueDouble(m_d->value); }
 double ValueDouble::Value() const { return m_d->value; }
 
@@ -156,7 +156,7 @@ double ValueDouble::Value() const { return m_d->value; }
 
 ValueNull::~ValueNull() = default;
 UTF8String ValueNull::ToString() const { return UTF8String(); }
-void ValueNull::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueNull::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValueNull* ValueNull::Clone() const { return new ValueNull(); }
 
 // ---- points and times
@@ -174,7 +174,7 @@ UTF8String ValuePoint2D::ToString() const
     return internal::SixDecimals(p.U()) + "," + internal::SixDecimals(p.V());
 }
 
-void ValuePoint2D::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValuePoint2D::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValuePoint2D* ValuePoint2D::Clone() const { return new ValuePoint2D(m_d->position); }
 ParameterPosition ValuePoint2D::Value() const { return m_d->position; }
 
@@ -191,7 +191,7 @@ UTF8String ValuePoint3D::ToString() const
     return internal::SixDecimals(p.X()) + "," + internal::SixDecimals(p.Y()) + "," + internal::SixDecimals(p.Z());
 }
 
-void ValuePoint3D::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValuePoint3D::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValuePoint3D* ValuePoint3D::Clone() const { return new ValuePoint3D(m_d->position); }
 Position ValuePoint3D::Value() const { return m_d->position; }
 
@@ -202,7 +202,7 @@ struct ValueTime::Record {
 ValueTime::ValueTime(const Time& time) { m_d->time = time; }
 ValueTime::~ValueTime() = default;
 UTF8String ValueTime::ToString() const { return m_d->time.ToString(); }
-void ValueTime::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueTime::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValueTime* ValueTime::Clone() const { return new ValueTime(m_d->time); }
 Time ValueTime::Value() const { return m_d->time; }
 

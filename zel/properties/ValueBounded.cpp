@@ -41,7 +41,7 @@ UTF8String ValueBounded::ToString() const
     return text;
 }
 
-void ValueBounded::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueBounded::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 
 const IValue* ValueBounded::LowerBoundValue() const { return m_d->lower.get(); }
 const IValue* ValueBounded::UpperBoundValue() const { return m_d->upper.get(); }
@@ -77,7 +77,7 @@ ValueBoundedWithMeasure::ValueBoundedWithMeasure(const Measure* lower, const Mea
 }
 
 ValueBoundedWithMeasure::~ValueBoundedWithMeasure() = default;
-void ValueBoundedWithMeasure::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueBoundedWithMeasure::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 
 ValueBoundedWithMeasure* ValueBoundedWithMeasure::Clone() const
 {
@@ -91,7 +91,7 @@ ValueBoundedWithString::ValueBoundedWithString(const ValueAString* lower, const 
 }
 
 ValueBoundedWithString::~ValueBoundedWithString() = default;
-void ValueBoundedWithString::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueBoundedWithString::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 
 ValueBoundedWithString* ValueBoundedWithString::Clone() const
 {

@@ -44,14 +44,6 @@ std::unique_ptr<ValueWString> CheckedHolder(Text&& text)
     return std::make_unique<ValueWString>(std::forward<Text>(text));
 }
 
-}  // namespace
-
-struct ValueJSON::Record {
-    std::unique_ptr<ValueWString> text;
-};
-
-namespace {
-
 template <class Text>
 std::unique_ptr<ValueWString> ValidHolder(Text&& text)
 {
@@ -61,20 +53,6 @@ std::unique_ptr<ValueWString> ValidHolder(Text&& text)
     }
     return holder;
 }
-
-}  // namespace
-
-ValueJSON::ValueJSON(UTF16String&& text) { m_d->text = ValidHolder(std::move(text)); }
-ValueJSON::ValueJSON(const UTF16String& text) { m_d->text = ValidHolder(text); }
-
-ValueJSON::~ValueJSON() = default;
-
-UTF8String ValueJSON::ToString() const { return m_d->text->ToString(); }
-void ValueJSON::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
-ValueJSON* ValueJSON::Clone() const { return new ValueJSON(m_d->text->Value()); }
-UTF16String ValueJSON::Value() const { return m_d->text->Value(); }
-
-namespace {
 
 template <class Text>
 bool Replace(std::unique_ptr<ValueWString>& current, Text&& text)
@@ -88,6 +66,20 @@ bool Replace(std::unique_ptr<ValueWString>& current, Text&& text)
 }
 
 }  // namespace
+
+struct ValueJSON::Record {
+    std::unique_ptr<ValueWString> text;
+};
+
+ValueJSON::ValueJSON(UTF16String&& text) { m_d->text = ValidHolder(std::move(text)); }
+ValueJSON::ValueJSON(const UTF16String& text) { m_d->text = ValidHolder(text); }
+
+ValueJSON::~ValueJSON() = default;
+
+UTF8String ValueJSON::ToString() const { return m_d->text->ToString(); }
+void ValueJSON::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
+ValueJSON* ValueJSON::Clone() const { return new ValueJSON(m_d->text->Value()); }
+UTF16String ValueJSON::Value() const { return m_d->text->Value(); }
 
 bool ValueJSON::SetValue(UTF16String&& text) { return Replace(m_d->text, std::move(text)); }
 bool ValueJSON::SetValue(const UTF16String& text) { return Replace(m_d->text, text); }

@@ -37,7 +37,7 @@ UTF8String ValueEnum::ToString() const
     return text;
 }
 
-void ValueEnum::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueEnum::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 
 ValueEnum* ValueEnum::Clone() const
 {
@@ -79,7 +79,7 @@ ValueId::ValueId(const UTF8String& id, ValueIdTypeEnum type)
 
 ValueId::~ValueId() = default;
 UTF8String ValueId::ToString() const { return m_d->id; }
-void ValueId::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueId::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValueId* ValueId::Clone() const { return new ValueId(m_d->id, m_d->type); }
 UTF8String ValueId::Value() const { return m_d->id; }
 ValueIdTypeEnum ValueId::IdType() const { return m_d->type; }
@@ -121,7 +121,7 @@ UTF8String ValueIdSet::ToString() const
     return text;
 }
 
-void ValueIdSet::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueIdSet::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValueIdSet* ValueIdSet::Clone() const { return CloneMembers<ValueIdSet>(m_d->ids); }
 void ValueIdSet::AddValue(const ValueId* id) { internal::AppendOwned(m_d->ids, id); }
 const ValueId* ValueIdSet::At(size_t index) const { return internal::OwnedAt(m_d->ids, index); }
@@ -150,7 +150,7 @@ UTF8String ValueSet::ToString() const
     return text;
 }
 
-void ValueSet::AcceptVisitor(ValueVisitor* visitor) const { internal::Dispatch(visitor, this); }
+void ValueSet::AcceptVisitor(ValueVisitor* visitor) const { internal::DispatchTo(visitor, this); }
 ValueSet* ValueSet::Clone() const { return CloneMembers<ValueSet>(m_d->values); }
 void ValueSet::AddValue(IValue* value) { internal::AppendOwned(m_d->values, value); }
 IValue* ValueSet::At(size_t index) const { return internal::OwnedAt(m_d->values, index); }

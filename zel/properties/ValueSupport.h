@@ -10,6 +10,7 @@
 #include "zel/core/ListChecks.h"
 #include "zel/core/StringUtil.h"
 #include "zel/core/UTFString.h"
+#include "zel/model/VisitorDispatch.h"  // DispatchTo: a null visitor is ignored
 #include "zel/properties/ValueVisitor.h"
 
 namespace Zel::internal {
@@ -20,15 +21,6 @@ namespace Zel::internal {
 inline UTF8String SixDecimals(double value)
 {
     return StringUtil::FromDoubleClassic(value, 6);
-}
-
-// Visitors are optional: a null one is ignored, as in the data visitors.
-template <class Value>
-void Dispatch(ValueVisitor* visitor, const Value* value)
-{
-    if (visitor != nullptr) {
-        visitor->Visit(value);
-    }
 }
 
 // A list that owns its members.
