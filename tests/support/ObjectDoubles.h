@@ -166,6 +166,19 @@ private:
     std::optional<IdSet> m_materials;
 };
 
+// Visibility that a test sets; true until it does, for the kinds that leave
+// it pure.
+template <class Base>
+class WithVisibility : public Base {
+public:
+    using Base::Base;
+    bool IsVisible() const override { return m_visible; }
+    void SetVisible(bool visible) { m_visible = visible; }
+
+private:
+    bool m_visible = true;
+};
+
 // Settable tolerances, for the geometric kinds.
 template <class Kind>
 class GeometryDouble : public ObjectDouble<Kind> {
@@ -240,17 +253,12 @@ public:
     void Reserved4() override {}
 };
 
-class AssemblyFeatureOverrideDouble : public ObjectDouble<IAssemblyFeatureOverride> {
+class AssemblyFeatureOverrideDouble : public WithVisibility<ObjectDouble<IAssemblyFeatureOverride>> {
 public:
-    using ObjectDouble::ObjectDouble;
+    using WithVisibility::WithVisibility;
     void Reserved1() override {}
     void Reserved2() override {}
     void Reserved3() override {}
-    bool IsVisible() const override { return m_visible; }
-    void SetVisible(bool visible) { m_visible = visible; }
-
-private:
-    bool m_visible = true;
 };
 
 class LodDouble : public ObjectDouble<ILod> {
@@ -266,18 +274,13 @@ public:
     void Reserved2() override {}
 };
 
-class LayerDouble : public ObjectDouble<ILayer> {
+class LayerDouble : public WithVisibility<ObjectDouble<ILayer>> {
 public:
-    using ObjectDouble::ObjectDouble;
+    using WithVisibility::WithVisibility;
     void Reserved1() override {}
     void Reserved2() override {}
     void Reserved3() override {}
     void Reserved4() override {}
-    bool IsVisible() const override { return m_visible; }
-    void SetVisible(bool visible) { m_visible = visible; }
-
-private:
-    bool m_visible = true;
 };
 
 // Children of the typed id Child, listed in the order they are added.
@@ -534,16 +537,11 @@ public:
     void Reserved3() override {}
 };
 
-class AnnotationCalloutDouble : public ParentDouble<IAnnotationCallout, AnnotationCalloutChildId> {
+class AnnotationCalloutDouble : public WithVisibility<ParentDouble<IAnnotationCallout, AnnotationCalloutChildId>> {
 public:
-    using ParentDouble::ParentDouble;
+    using WithVisibility::WithVisibility;
     uint64_t ChildCount() const override { return Count(); }
     AnnotationCalloutChildId ChildAt(uint64_t index) const override { return At(index); }
-    bool IsVisible() const override { return m_visible; }
-    void SetVisible(bool visible) { m_visible = visible; }
-
-private:
-    bool m_visible = true;
 };
 
 class AnnotationCalloutElementDouble
@@ -752,22 +750,19 @@ private:
     std::optional<const IMaterialData*> m_data;
 };
 
-class LightDouble : public ObjectDouble<ILight> {
+class LightDouble : public WithVisibility<ObjectDouble<ILight>> {
 public:
-    using ObjectDouble::ObjectDouble;
+    using WithVisibility::WithVisibility;
     void Reserved1() override {}
     void Reserved2() override {}
     void Reserved3() override {}
     void Reserved4() override {}
     void Reserved5() override {}
-    bool IsVisible() const override { return m_visible; }
     const Matrix3d* Transform() const override { return m_transform; }
-    void SetVisible(bool visible) { m_visible = visible; }
     // The double does not own the matrix.
     void SetTransform(const Matrix3d* transform) { m_transform = transform; }
 
 private:
-    bool m_visible = true;
     const Matrix3d* m_transform = nullptr;
 };
 
