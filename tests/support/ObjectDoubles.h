@@ -52,6 +52,7 @@
 
 #include "zel/core/Color.h"
 #include "zel/core/IdSet.h"
+#include "zel/core/OptionalAnswer.h"
 #include "zel/core/UTFString.h"
 #include "zel/geometry/IPolygonMesh.h"
 #include "zel/geometry/MathUtil.h"
@@ -623,11 +624,7 @@ public:
 
     IsValueSpecifiedEnum RotationOrder(RotationOrderEnum& order) const override
     {
-        if (!m_order) {
-            return IKeyframeTransformData::RotationOrder(order);
-        }
-        order = *m_order;
-        return kIsValueSpecified_Yes;
+        return m_order ? internal::Answer(m_order, order) : IKeyframeTransformData::RotationOrder(order);
     }
 
     void SetFrame(const Frame& frame) { m_frame = frame; }
@@ -685,11 +682,7 @@ public:
     using AECRenderStyleDouble::AECRenderStyleDouble;
     IsValueSpecifiedEnum CurveStyleColorV(Color& color) const override
     {
-        if (!m_color) {
-            return RenderStyleCurveStyleMixin::CurveStyleColorV(color);
-        }
-        color = *m_color;
-        return kIsValueSpecified_Yes;
+        return m_color ? internal::Answer(m_color, color) : RenderStyleCurveStyleMixin::CurveStyleColorV(color);
     }
     UTF16String CurveStyleNameV() const override
     {
@@ -738,11 +731,7 @@ public:
     using WithStyles::WithStyles;
     IsValueSpecifiedEnum MaterialData(const IMaterialData*& data) const override
     {
-        if (!m_data) {
-            return IMaterial::MaterialData(data);
-        }
-        data = *m_data;
-        return kIsValueSpecified_Yes;
+        return m_data ? internal::Answer(m_data, data) : IMaterial::MaterialData(data);
     }
     void SetMaterialData(const IMaterialData* data) { m_data = data; }
 
@@ -785,11 +774,7 @@ public:
     using MaterialDataDouble<Kind>::MaterialDataDouble;
     IsValueSpecifiedEnum Material(UTF8String& materialId) const override
     {
-        if (!m_material) {
-            return Kind::Material(materialId);
-        }
-        materialId = *m_material;
-        return kIsValueSpecified_Yes;
+        return m_material ? internal::Answer(m_material, materialId) : Kind::Material(materialId);
     }
     void SetMaterial(const UTF8String& materialId) { m_material = materialId; }
 
