@@ -8,18 +8,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/FuzzCheck.h"
 #include "zel/core/StringUtil.h"
 
 namespace {
 
+using fuzz::Check;
 using Zel::StringUtil;
-
-void Check(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
 
 void ParseSigned(const char* text, int32_t base)
 {

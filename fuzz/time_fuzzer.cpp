@@ -3,8 +3,8 @@
 // same instant.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
+#include "fuzz/FuzzCheck.h"
 #include "zel/core/Time.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -16,10 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!parse(text, time))
             continue;
         Zel::Time again;
-        if (!Zel::Time::FromISOExtendedString(time.ToISOExtendedString(), again) || !(again == time))
-            std::abort();
-        if (!Zel::Time::FromString(time.ToString(), again) || !(again == time))
-            std::abort();
+        fuzz::Check(Zel::Time::FromISOExtendedString(time.ToISOExtendedString(), again) && again == time);
+        fuzz::Check(Zel::Time::FromString(time.ToString(), again) && again == time);
     }
     return 0;
 }

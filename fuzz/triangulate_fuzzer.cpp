@@ -12,9 +12,9 @@
 // as small numbers or, from 0xF0 on, as values near the 32-bit limits.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
+#include "fuzz/FuzzCheck.h"
 #include "zel/events/NumericConverterException.h"
 #include "zel/geometry/MeshUtil.h"
 
@@ -74,9 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A loop size beyond a signed 32-bit integer.
     }
     const uint32_t count = triangles.Size();
-    if (triangles[0] != 7 || (count - 1) % 3 != 0 || (!ok && count != 1)) std::abort();
-    for (uint32_t i = 1; i < count; ++i)
-        if (triangles[i] >= vertexCount) std::abort();
+    fuzz::Check(triangles[0] == 7 && (count - 1) % 3 == 0 && (ok || count == 1));
+    for (uint32_t i = 1; i < count; ++i) fuzz::Check(triangles[i] < vertexCount);
 
     bool ccw = false;
     Zel::MeshUtil::IsPolygonCcw(vertices, ccw);

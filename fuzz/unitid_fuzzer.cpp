@@ -4,9 +4,9 @@
 // to the first hyphen.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
+#include "fuzz/FuzzCheck.h"
 #include "zel/geometry/UnitUtil.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -16,11 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (unit == Zel::kUnitType_Null)
         return 0;
     const Zel::UTF8String id = Zel::UnitUtil::UnitTypeToQuillonUnitTypeId(unit);
-    if (id.IsEmpty() || Zel::UnitUtil::QuillonUnitTypeIdToUnitType(id) != unit)
-        std::abort();
+    fuzz::Check(!id.IsEmpty() && Zel::UnitUtil::QuillonUnitTypeIdToUnitType(id) == unit);
     const std::string_view in(text.Value(), text.Length());
     const std::string_view out(id.Value(), id.Length());
-    if (in.substr(0, in.find('-')) != out.substr(0, out.find('-')))
-        std::abort();
+    fuzz::Check(in.substr(0, in.find('-')) == out.substr(0, out.find('-')));
     return 0;
 }

@@ -21,11 +21,7 @@ TEST(AnimationKinds, Defaults)
     KeyframeTransformDataDouble transforms;
     KeyframePolygonMeshDataPerFrameDouble frame;
     const std::vector<Case> cases = {
-        {"IAnimation::DefaultFrame",
-         [&] {
-             double value = kSentinelDouble;
-             return animation.DefaultFrame(value) == 0 && value == kSentinelDouble;
-         }},
+        Unspecified("IAnimation::DefaultFrame", animation, &IAnimation::DefaultFrame, kSentinelDouble),
         {"IAnimation::InterpolationType",
          [&] {
              auto type = static_cast<IAnimation::InterpolationTypeEnum>(7);

@@ -28,6 +28,19 @@ inline void ExpectAll(const std::vector<Case>& cases)
     }
 }
 
+// The case of a query that answers 0 (not specified) and leaves the caller's
+// value, which starts as sentinel, as it was:
+//
+//   Unspecified("IConfig::PartNumber", config, &IConfig::PartNumber, kSentinel16)
+template <class Object, class Query, class Value>
+Case Unspecified(const char* operation, Object& object, Query query, const Value& sentinel)
+{
+    return {operation, [&object, query, sentinel] {
+                Value value = sentinel;
+                return (object.*query)(value) == 0 && value == sentinel;
+            }};
+}
+
 inline IdSet SentinelIds()
 {
     IdSet ids;

@@ -29,11 +29,7 @@ TEST(GeometryKinds, Defaults)
         {"IBrep::BrepType_ex", [&] { return body.BrepType_ex() == IBrep::kBrepType_Unspecified; }},
         {"IBrep: no styles or persistent ids per sub-entity",
          [&] { return body.StylesMap() == nullptr && body.PersistentIDsMap() == nullptr; }},
-        {"ICurve::IsGraphicPMI_ex",
-         [&] {
-             bool pmi = true;
-             return curve.IsGraphicPMI_ex(pmi) == 0 && pmi;
-         }},
+        Unspecified("ICurve::IsGraphicPMI_ex", curve, &ICurve::IsGraphicPMI_ex, true),
         {"ICurve::StylesMap", [&] { return curve.StylesMap() == nullptr; }},
         {"IPoint::IsGraphicPMI_ex",
          [&] {

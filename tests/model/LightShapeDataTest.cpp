@@ -79,37 +79,21 @@ TEST(LightShapeData, OptionalQueriesKeepTheCallersValues)
     IDirectionalLightData directional;
     const UnitVector kept(0.0, 1.0, 0.0);
     ExpectAll({
-        {"IDomeLightData::TextureFile",
-         [&] {
-             UTF16String file = kSentinel16;
-             return dome.TextureFile(file) == kIsValueSpecified_No && file == kSentinel16;
-         }},
+        Unspecified("IDomeLightData::TextureFile", dome, &IDomeLightData::TextureFile, kSentinel16),
         {"IDomeLightData::TextureFormat is 0", [&] { return static_cast<int32_t>(dome.TextureFormat()) == 0; }},
-        {"IDomeLightData::GuideRadius",
-         [&] {
-             double radius = kSentinelDouble;
-             return dome.GuideRadius(radius) == kIsValueSpecified_No && radius == kSentinelDouble;
-         }},
+        Unspecified("IDomeLightData::GuideRadius", dome, &IDomeLightData::GuideRadius, kSentinelDouble),
         {"IRectLightData::Direction",
          [&] {
              UnitVector direction = kept;
              return rect.Direction(direction) == kIsValueSpecified_No && direction.Y() == 1.0;
          }},
-        {"IRectLightData::TextureFile",
-         [&] {
-             UTF16String file = kSentinel16;
-             return rect.TextureFile(file) == kIsValueSpecified_No && file == kSentinel16;
-         }},
+        Unspecified("IRectLightData::TextureFile", rect, &IRectLightData::TextureFile, kSentinel16),
         {"IDirectionalLightData::Direction",
          [&] {
              UnitVector direction = kept;
              return directional.Direction(direction) == kIsValueSpecified_No && direction.Y() == 1.0;
          }},
-        {"IDirectionalLightData::Angle",
-         [&] {
-             double angle = kSentinelDouble;
-             return directional.Angle(angle) == kIsValueSpecified_No && angle == kSentinelDouble;
-         }},
+        Unspecified("IDirectionalLightData::Angle", directional, &IDirectionalLightData::Angle, kSentinelDouble),
     });
 }
 

@@ -99,46 +99,18 @@ TEST(MaterialLayerData, SnapshotOfNullIsEmpty)
     EXPECT_EQ(layer.LayerThickness(), 0.0);
     EXPECT_EQ(layer.LayerThicknessLengthUnit(), kUnitType_Null);
     ExpectAll({
-        {"Description",
-         [&] {
-             UTF16String t = kSentinel16;
-             return layer.Description(t) == 0 && t == kSentinel16;
-         }},
-        {"Material",
-         [&] {
-             UTF8String t = kSentinel8;
-             return layer.Material(t) == 0 && t == kSentinel8;
-         }},
+        Unspecified("Description", layer, &MaterialLayerData::Description, kSentinel16),
+        Unspecified("Material", layer, &MaterialLayerData::Material, kSentinel8),
         {"OffsetDir",
          [&] {
              UnitVector d(0.0, 1.0, 0.0);
              return layer.OffsetDir(d) == 0 && d.Y() == 1.0;
          }},
-        {"StartOffset",
-         [&] {
-             double v = kSentinelDouble;
-             return layer.StartOffset(v) == 0 && v == kSentinelDouble;
-         }},
-        {"EndOffset",
-         [&] {
-             double v = kSentinelDouble;
-             return layer.EndOffset(v) == 0 && v == kSentinelDouble;
-         }},
-        {"IsVentilated",
-         [&] {
-             bool v = true;
-             return layer.IsVentilated(v) == 0 && v;
-         }},
-        {"Priority",
-         [&] {
-             uint64_t v = 7;
-             return layer.Priority(v) == 0 && v == 7;
-         }},
-        {"Category",
-         [&] {
-             UTF16String t = kSentinel16;
-             return layer.Category(t) == 0 && t == kSentinel16;
-         }},
+        Unspecified("StartOffset", layer, &MaterialLayerData::StartOffset, kSentinelDouble),
+        Unspecified("EndOffset", layer, &MaterialLayerData::EndOffset, kSentinelDouble),
+        Unspecified("IsVentilated", layer, &MaterialLayerData::IsVentilated, true),
+        Unspecified("Priority", layer, &MaterialLayerData::Priority, uint64_t{7}),
+        Unspecified("Category", layer, &MaterialLayerData::Category, kSentinel16),
     });
 }
 
@@ -312,11 +284,7 @@ TEST(MaterialData, Defaults)
     };
     ExpectAll({
         {"IMaterialData::Description", [&] { return leavesText([&](UTF16String& t) { return piece.Description(t); }); }},
-        {"IMaterialPieceData::Material",
-         [&] {
-             UTF8String id = kSentinel8;
-             return piece.Material(id) == 0 && id == kSentinel8;
-         }},
+        Unspecified("IMaterialPieceData::Material", piece, &IMaterialPieceData::Material, kSentinel8),
         {"IMaterialPieceData::Fraction", [&] { return leavesDouble([&](double& v) { return piece.Fraction(v); }); }},
         {"IMaterialPieceData::Category", [&] { return leavesText([&](UTF16String& t) { return piece.Category(t); }); }},
         {"IMaterialLayerData::Priority", [&] { return leavesPriority([&](uint64_t& v) { return layer.Priority(v); }); }},

@@ -308,10 +308,7 @@ TEST(PluginInterfaceDefaults, FileProperties)
     };
     std::vector<Case> cases;
     for (const auto& [name, query] : texts) {
-        cases.push_back({name, [&properties, query = query] {
-                             UTF16String text = kSentinel16;
-                             return (properties.*query)(text) == 0 && text == kSentinel16;
-                         }});
+        cases.push_back(Unspecified(name, properties, query, kSentinel16));
     }
     cases.push_back({"CreationDate", [&] {
                          std::tm fields{};
@@ -321,14 +318,8 @@ TEST(PluginInterfaceDefaults, FileProperties)
                          Time date(sentinel);
                          return properties.CreationDate(date) == 0 && date == sentinel;
                      }});
-    cases.push_back({"MassUnit", [&] {
-                         UnitTypeEnum unit = kUnitType_Millimeter;
-                         return properties.MassUnit(unit) == 0 && unit == kUnitType_Millimeter;
-                     }});
-    cases.push_back({"TimeUnit", [&] {
-                         UnitTypeEnum unit = kUnitType_Millimeter;
-                         return properties.TimeUnit(unit) == 0 && unit == kUnitType_Millimeter;
-                     }});
+    cases.push_back(Unspecified("MassUnit", properties, &FileProperties::MassUnit, kUnitType_Millimeter));
+    cases.push_back(Unspecified("TimeUnit", properties, &FileProperties::TimeUnit, kUnitType_Millimeter));
     cases.push_back({"CustomPropertyCount", [&] { return properties.CustomPropertyCount() == 0; }});
     cases.push_back({"CustomProp", [&] {
                          UntouchedStorage<CustomProperty> property;

@@ -45,11 +45,7 @@ TEST(PresentationKinds, Defaults)
     const Plane sentinelPlane(Position(1, 2, 3), UnitVector(0, 1, 0));
     const std::vector<Case> cases = {
         {"ICamera: visible, no transform", [&] { return camera.IsVisible() && camera.Transform() == nullptr; }},
-        {"ICamera::LengthUnit",
-         [&] {
-             UnitTypeEnum unit = kUnitType_Inch;
-             return camera.LengthUnit(unit) == 0 && unit == kUnitType_Inch;
-         }},
+        Unspecified("ICamera::LengthUnit", camera, &ICamera::LengthUnit, kUnitType_Inch),
         {"ICamera double queries",
          [&] {
              return LeavesDoubles<ICamera>(
@@ -58,11 +54,7 @@ TEST(PresentationKinds, Defaults)
                           &ICamera::VerticalApertureOffset, &ICamera::HorizontalApertureOffset, &ICamera::FStop,
                           &ICamera::Exposure, &ICamera::ShutterOpenTime, &ICamera::ShutterCloseTime});
          }},
-        {"ICamera::IsDepthFieldDefined",
-         [&] {
-             bool defined = true;
-             return camera.IsDepthFieldDefined(defined) == 0 && defined;
-         }},
+        Unspecified("ICamera::IsDepthFieldDefined", camera, &ICamera::IsDepthFieldDefined, true),
         {"ICamera::NearPlane, FarPlane",
          [&] {
              Plane plane(sentinelPlane);
@@ -78,16 +70,8 @@ TEST(PresentationKinds, Defaults)
              return view.IsVisible() && view.IsVisibleAt(3) && view.TransformAt(3).IsIdentity() &&
                     view.StyleAt(3).IsEmpty() && view.Cameras().IsEmpty();
          }},
-        {"IView::MemberTransformUnit",
-         [&] {
-             UnitTypeEnum unit = kUnitType_Inch;
-             return view.MemberTransformUnit(unit) == 0 && unit == kUnitType_Inch;
-         }},
-        {"IAnnotationCallout::AnnotationPlane",
-         [&] {
-             UTF8String id = kSentinel8;
-             return callout.AnnotationPlane(id) == 0 && id == kSentinel8;
-         }},
+        Unspecified("IView::MemberTransformUnit", view, &IView::MemberTransformUnit, kUnitType_Inch),
+        Unspecified("IAnnotationCallout::AnnotationPlane", callout, &IAnnotationCallout::AnnotationPlane, kSentinel8),
         {"IAnnotationCallout: no text, no materials",
          [&] { return callout.Text() == nullptr && callout.Materials().IsEmpty(); }},
         {"IAnnotationCalloutElement::Styles", [&] { return element.Styles().IsEmpty(); }},

@@ -39,16 +39,8 @@ TEST(StructuralKinds, Defaults)
     const Matrix3d placement(Transf::TranslateTransf(Vector(1, 2, 3)));
     const std::vector<Case> cases = {
         {"IFile::IsRoot is true", [&] { return file.IsRoot(); }},
-        {"IFile::FileFullPath",
-         [&] {
-             UTF16String path = kSentinel16;
-             return file.FileFullPath(path) == 0 && path == kSentinel16;
-         }},
-        {"IFile::TimeStamp",
-         [&] {
-             Time time = SentinelTime();
-             return file.TimeStamp(time) == 0 && time == SentinelTime();
-         }},
+        Unspecified("IFile::FileFullPath", file, &IFile::FileFullPath, kSentinel16),
+        Unspecified("IFile::TimeStamp", file, &IFile::TimeStamp, SentinelTime()),
         {"IFile::RefFileCount", [&] { return file.RefFileCount() == 0; }},
         {"IFile::RefFileIdAndPath",
          [&] {
@@ -56,11 +48,7 @@ TEST(StructuralKinds, Defaults)
              UTF16String path = kSentinel16;
              return file.RefFileIdAndPath(0, id, path) == 0 && id == kSentinel8 && path == kSentinel16;
          }},
-        {"IFile::DisplayLengthUnit of a new file",
-         [&] {
-             UnitTypeEnum unit = kUnitType_Inch;
-             return file.DisplayLengthUnit(unit) == 0 && unit == kUnitType_Inch;
-         }},
+        Unspecified("IFile::DisplayLengthUnit of a new file", file, &IFile::DisplayLengthUnit, kUnitType_Inch),
         {"IFile as IUnit: LengthUnit, DisplayAngleUnit",
          [&] {
              const IUnit& units = file;
@@ -73,11 +61,7 @@ TEST(StructuralKinds, Defaults)
              return c.Styles().IsEmpty() && c.ConfigSet().IsEmpty() && c.Materials().IsEmpty() &&
                     !c.IsSingleUnderRoot_ex();
          }},
-        {"IComponent::DefaultConfigId",
-         [&] {
-             UTF8String id = kSentinel8;
-             return part.DefaultConfigId(id) == 0 && id == kSentinel8;
-         }},
+        Unspecified("IComponent::DefaultConfigId", part, &IComponent::DefaultConfigId, kSentinel8),
         {"IAssembly override counts", [&] {
              return assembly.NumberOfOverridingVisibilities() == 0 && assembly.NumberOfOverridingStyles() == 0 &&
                     assembly.NumberOfOverridingTransformation() == 0;
@@ -99,11 +83,7 @@ TEST(StructuralKinds, Defaults)
              return instance.IsVisible() && instance.IsNetVisible() && instance.Styles().IsEmpty() &&
                     instance.NetStyles().IsEmpty() && instance.Materials().IsEmpty();
          }},
-        {"IInstance::InstanceChildConfigId",
-         [&] {
-             UTF8String id = kSentinel8;
-             return instance.InstanceChildConfigId(id) == 0 && id == kSentinel8;
-         }},
+        Unspecified("IInstance::InstanceChildConfigId", instance, &IInstance::InstanceChildConfigId, kSentinel8),
         {"IInstance units",
          [&] {
              UnitTypeEnum unit = kUnitType_Inch;
@@ -111,11 +91,7 @@ TEST(StructuralKinds, Defaults)
                     instance.DisplayLengthUnit(unit) == 0 && unit == kUnitType_Inch;
          }},
         {"IConfig::Styles, Materials", [&] { return config.Styles().IsEmpty() && config.Materials().IsEmpty(); }},
-        {"IConfig::PartNumber",
-         [&] {
-             UTF16String number = kSentinel16;
-             return config.PartNumber(number) == 0 && number == kSentinel16;
-         }},
+        Unspecified("IConfig::PartNumber", config, &IConfig::PartNumber, kSentinel16),
         {"IConfig::Usage",
          [&] {
              auto usage = static_cast<IConfig::UsageTypeEnum>(7);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/VisitLog.h"
+#include "zel/core/OptionalAnswer.h"
 #include "zel/core/TypesafeId.h"
 #include "zel/properties/DomainDataVisitor.h"
 #include "zel/properties/IDomainData.h"
@@ -82,19 +83,11 @@ public:
     }
     IsValueSpecifiedEnum SubTypeId(UTF8String& subTypeId) const override
     {
-        if (!m_subTypeId) {
-            return IAECObjectData::SubTypeId(subTypeId);
-        }
-        subTypeId = *m_subTypeId;
-        return kIsValueSpecified_Yes;
+        return m_subTypeId ? internal::Answer(m_subTypeId, subTypeId) : IAECObjectData::SubTypeId(subTypeId);
     }
     IsValueSpecifiedEnum TypeObjectId(AECTypeObjectId& id) const override
     {
-        if (!m_typeObject) {
-            return IAECObjectData::TypeObjectId(id);
-        }
-        id = *m_typeObject;
-        return kIsValueSpecified_Yes;
+        return m_typeObject ? internal::Answer(m_typeObject, id) : IAECObjectData::TypeObjectId(id);
     }
 
     void SetSourceType(const UTF8String& sourceType) { m_sourceType = sourceType; }

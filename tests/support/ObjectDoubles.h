@@ -52,6 +52,7 @@
 
 #include "zel/core/Color.h"
 #include "zel/core/IdSet.h"
+#include "zel/core/OptionalAnswer.h"
 #include "zel/core/UTFString.h"
 #include "zel/geometry/IPolygonMesh.h"
 #include "zel/geometry/MathUtil.h"
@@ -166,6 +167,19 @@ private:
     std::optional<IdSet> m_materials;
 };
 
+// Visibility that a test sets; true until it does, for the kinds that leave
+// it pure.
+template <class Base>
+class WithVisibility : public Base {
+public:
+    using Base::Base;
+    bool IsVisible() const override { return m_visible; }
+    void SetVisible(bool visible) { m_visible = visible; }
+
+private:
+    bool m_visible = true;
+};
+
 // Settable tolerances, for the geometric kinds.
 template <class Kind>
 class GeometryDouble : public ObjectDouble<Kind> {
@@ -240,17 +254,12 @@ public:
     void Reserved4() override {}
 };
 
-class AssemblyFeatureOverrideDouble : public ObjectDouble<IAssemblyFeatureOverride> {
+class AssemblyFeatureOverrideDouble : public WithVisibility<ObjectDouble<IAssemblyFeatureOverride>> {
 public:
-    using ObjectDouble::ObjectDouble;
+    using WithVisibility::WithVisibility;
     void Reserved1() override {}
     void Reserved2() override {}
     void Reserved3() override {}
-    bool IsVisible() const override { return m_visible; }
-    void SetVisible(bool visible) { m_visible = visible; }
-
-private:
-    bool m_visible = true;
 };
 
 class LodDouble : public ObjectDouble<ILod> {
@@ -266,18 +275,13 @@ public:
     void Reserved2() override {}
 };
 
-class LayerDouble : public ObjectDouble<ILayer> {
+class LayerDouble : public WithVisibility<ObjectDouble<ILayer>> {
 public:
-    using ObjectDouble::ObjectDouble;
+    using WithVisibility::WithVisibility;
     void Reserved1() override {}
     void Reserved2() override {}
     void Reserved3() override {}
     void Reserved4() override {}
-    bool IsVisible() const override { return m_visible; }
-    void SetVisible(bool visible) { m_visible = visible; }
-
-private:
-    bool m_visible = true;
 };
 
 // Children of the typed id Child, listed in the order they are added.
@@ -534,16 +538,11 @@ public:
     void Reserved3() override {}
 };
 
-class AnnotationCalloutDouble : public ParentDouble<IAnnotationCallout, AnnotationCalloutChildId> {
+class AnnotationCalloutDouble : public WithVisibility<ParentDouble<IAnnotationCallout, AnnotationCalloutChildId>> {
 public:
-    using ParentDouble::ParentDouble;
+    using WithVisibility::WithVisibility;
     uint64_t ChildCount() const override { return Count(); }
     AnnotationCalloutChildId ChildAt(uint64_t index) const override { return At(index); }
-    bool IsVisible() const override { return m_visible; }
-    void SetVisible(bool visible) { m_visible = visible; }
-
-private:
-    bool m_visible = true;
 };
 
 class AnnotationCalloutElementDouble
@@ -625,11 +624,7 @@ public:
 
     IsValueSpecifiedEnum RotationOrder(RotationOrderEnum& order) const override
     {
-        if (!m_order) {
-            return IKeyframeTransformData::RotationOrder(order);
-        }
-        order = *m_order;
-        return kIsValueSpecified_Yes;
+        return m_order ? internal::Answer(m_order, order) : IKeyframeTransformData::RotationOrder(order);
     }
 
     void SetFrame(const Frame& frame) { m_frame = frame; }
@@ -687,11 +682,7 @@ public:
     using AECRenderStyleDouble::AECRenderStyleDouble;
     IsValueSpecifiedEnum CurveStyleColorV(Color& color) const override
     {
-        if (!m_color) {
-            return RenderStyleCurveStyleMixin::CurveStyleColorV(color);
-        }
-        color = *m_color;
-        return kIsValueSpecified_Yes;
+        return m_color ? internal::Answer(m_color, color) : RenderStyleCurveStyleMixin::CurveStyleColorV(color);
     }
     UTF16String CurveStyleNameV() const override
     {
@@ -740,11 +731,7 @@ public:
     using WithStyles::WithStyles;
     IsValueSpecifiedEnum MaterialData(const IMaterialData*& data) const override
     {
-        if (!m_data) {
-            return IMaterial::MaterialData(data);
-        }
-        data = *m_data;
-        return kIsValueSpecified_Yes;
+        return m_data ? internal::Answer(m_data, data) : IMaterial::MaterialData(data);
     }
     void SetMaterialData(const IMaterialData* data) { m_data = data; }
 
@@ -752,22 +739,19 @@ private:
     std::optional<const IMaterialData*> m_data;
 };
 
-class LightDouble : public ObjectDouble<ILight> {
+class LightDouble : public WithVisibility<ObjectDouble<ILight>> {
 public:
-    using ObjectDouble::ObjectDouble;
+    using WithVisibility::WithVisibility;
     void Reserved1() override {}
     void Reserved2() override {}
     void Reserved3() override {}
     void Reserved4() override {}
     void Reserved5() override {}
-    bool IsVisible() const override { return m_visible; }
     const Matrix3d* Transform() const override { return m_transform; }
-    void SetVisible(bool visible) { m_visible = visible; }
     // The double does not own the matrix.
     void SetTransform(const Matrix3d* transform) { m_transform = transform; }
 
 private:
-    bool m_visible = true;
     const Matrix3d* m_transform = nullptr;
 };
 
@@ -790,11 +774,7 @@ public:
     using MaterialDataDouble<Kind>::MaterialDataDouble;
     IsValueSpecifiedEnum Material(UTF8String& materialId) const override
     {
-        if (!m_material) {
-            return Kind::Material(materialId);
-        }
-        materialId = *m_material;
-        return kIsValueSpecified_Yes;
+        return m_material ? internal::Answer(m_material, materialId) : Kind::Material(materialId);
     }
     void SetMaterial(const UTF8String& materialId) { m_material = materialId; }
 

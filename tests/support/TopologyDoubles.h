@@ -144,9 +144,11 @@ public:
     }
 };
 
-class LoopDouble : public ILoopData {
+// Loops and wires list their coedges alike.
+template <class Kind>
+class CoEdgeListDouble : public Kind {
 public:
-    explicit LoopDouble(const IBaseData* owner = nullptr) : ILoopData(owner) {}
+    explicit CoEdgeListDouble(const IBaseData* owner = nullptr) : Kind(owner) {}
     DataList<ICoEdgeData> coedges;
 
     DataReturnCodeEnum NumCoEdges(int32_t& count) const override { return coedges.Count(count); }
@@ -156,17 +158,8 @@ public:
     }
 };
 
-class WireDouble : public IWireData {
-public:
-    explicit WireDouble(const IBaseData* owner = nullptr) : IWireData(owner) {}
-    DataList<ICoEdgeData> coedges;
-
-    DataReturnCodeEnum NumCoEdges(int32_t& count) const override { return coedges.Count(count); }
-    DataReturnCodeEnum CoEdge(int32_t index, ICoEdgeData*& coedge) const override
-    {
-        return coedges.At(index, coedge);
-    }
-};
+using LoopDouble = CoEdgeListDouble<ILoopData>;
+using WireDouble = CoEdgeListDouble<IWireData>;
 
 class CoEdgeDouble : public ICoEdgeData {
 public:

@@ -2,18 +2,45 @@
 
 #include "zel/core/NameValuePairSet.h"
 #include "zel/core/StringUtil.h"
-#include "zel/events/ObjectTypeVisitor.h"
 #include "zel/events/WorkdataEvent.h"
 #include "zel/events/WorkdataRecords.h"
 #include "zel/model/IObject.h"
+#include "zel/model/ObjectVisitor.h"
 
 namespace Zel {
 
 namespace {
 
+// The kinds whose objects are counted, by the name of their interface.
+#define ZEL_COUNTED_OBJECT_KINDS(X)                                                                     \
+    X(IMaterial) X(IGenericObject) X(IConfig) X(IView) X(ICamera) X(IAssemblyFeatureOverride)          \
+    X(IAnnotationCalloutElement) X(IAnnotationCallout) X(IMaterialTexture) X(IExtensionGeometry)       \
+    X(IPointCloud) X(ILod) X(IPolygonMesh) X(ICoordSys) X(IWorkPlane) X(IWorkAxis) X(IWorkPoint)       \
+    X(ISketch) X(ICurve) X(IPoint) X(IRenderStyle) X(IGroup) X(IInstance) X(IAssembly) X(IFile)        \
+    X(IPart) X(IGeometricSet) X(ILayer) X(IBrep)
+
+// Names the interface of an object's kind: "IBrep", "IPart", ...; empty for
+// lights and animations, which keep the base's Visit. A fresh visitor is used
+// for each object.
+class ObjectTypeVisitor : public ObjectVisitor {
+public:
+    using ObjectVisitor::Visit;
+#define ZEL_DEFINE_VISIT(Kind) \
+    void Visit(Kind*) override { m_typeName = #Kind; }
+    ZEL_COUNTED_OBJECT_KINDS(ZEL_DEFINE_VISIT)
+#undef ZEL_DEFINE_VISIT
+
+    const UTF8String& TypeName() const { return m_typeName; }
+
+private:
+    UTF8String m_typeName;
+};
+
+#undef ZEL_COUNTED_OBJECT_KINDS
+
 UTF8String TypeNameOf(const IObject* object)
 {
-    internal::ObjectTypeVisitor visitor;
+    ObjectTypeVisitor visitor;
     // Visiting only reads the object's kind; AcceptVisitor is not const.
     const_cast<IObject*>(object)->AcceptVisitor(&visitor);
     return visitor.TypeName();

@@ -96,6 +96,13 @@ struct Ring {
         return static_cast<uint32_t>(nodes.size() - 1);
     }
 
+    // Makes b follow a.
+    void Link(uint32_t a, uint32_t b)
+    {
+        nodes[a].next = b;
+        nodes[b].prev = a;
+    }
+
     // The nearest node after (or before) n at other coordinates; n itself
     // when every node of the ring shares them.
     uint32_t Distinct(uint32_t n, bool forward) const
@@ -276,10 +283,8 @@ private:
             const uint32_t c = m_ring.Copy(splits[i].vertex);
             const uint32_t w = m_ring[u].next;
             m_ring[c].loop = m_ring[u].loop;
-            m_ring[c].prev = u;
-            m_ring[c].next = w;
-            m_ring[u].next = c;
-            m_ring[w].prev = c;
+            m_ring.Link(u, c);
+            m_ring.Link(c, w);
             m_copies.push_back(c);
         }
     }
@@ -422,12 +427,9 @@ private:
         const uint32_t m2 = m_ring.Copy(m);
         const uint32_t w = m_ring[best].next;
         const uint32_t before = m_ring[m].prev;
-        m_ring[best].next = m;
-        m_ring[m].prev = best;
-        m_ring[before].next = m2;
-        m_ring[m2].prev = before;
-        m_ring[m2].next = w;
-        m_ring[w].prev = m2;
+        m_ring.Link(best, m);
+        m_ring.Link(before, m2);
+        m_ring.Link(m2, w);
         m_copies.push_back(m2);
         return true;
     }
@@ -440,14 +442,10 @@ private:
         const uint32_t m2 = m_ring.Copy(m);
         const uint32_t after = m_ring[t].next;
         const uint32_t before = m_ring[m].prev;
-        m_ring[t].next = m;
-        m_ring[m].prev = t;
-        m_ring[t2].next = after;
-        m_ring[after].prev = t2;
-        m_ring[m2].next = t2;
-        m_ring[t2].prev = m2;
-        m_ring[before].next = m2;
-        m_ring[m2].prev = before;
+        m_ring.Link(t, m);
+        m_ring.Link(t2, after);
+        m_ring.Link(m2, t2);
+        m_ring.Link(before, m2);
         m_copies.push_back(t2);
         m_copies.push_back(m2);
         m_bridges.push_back({t, m});
@@ -541,10 +539,7 @@ private:
     void Unlink(uint32_t n)
     {
         Delist(n);
-        const uint32_t p = m_ring[n].prev;
-        const uint32_t q = m_ring[n].next;
-        m_ring[p].next = q;
-        m_ring[q].prev = p;
+        m_ring.Link(m_ring[n].prev, m_ring[n].next);
         --m_count;
     }
 
