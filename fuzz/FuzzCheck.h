@@ -6,13 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstddef>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "zel/core/UTFString.h"
 
