@@ -49,6 +49,19 @@ void CheckDoubleText(const uint8_t* data, size_t size)
     Check(key == expected);
 }
 
+// Adds a datum to its pool. The answers of a wired datum are later pointed
+// at other members of the pool; a leaf's stay as they are.
+constexpr bool kWired = true;
+constexpr bool kLeaf = false;
+
+template <class Data, class Double>
+Double* Pool(std::vector<Data*>& pool, std::vector<test::DataAnswers*>& wiring, Double* datum, bool wired)
+{
+    pool.push_back(datum);
+    wiring.push_back(wired ? &datum->answers : nullptr);
+    return datum;
+}
+
 UTF8String BodyText(IBodyData* body)
 {
     BodyDataChecksum checksum(body);
@@ -73,32 +86,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<test::DataAnswers*> curveAnswers;
     for (size_t i = 0; i < curveCount; ++i) {
         switch (in.Below(4)) {
-        case 0: {
-            auto* curve = new test::TrimmedCurveDouble(owner);
-            curves.push_back(curve);
-            curveAnswers.push_back(&curve->answers);
+        case 0:
+            Pool(curves, curveAnswers, new test::TrimmedCurveDouble(owner), kWired);
             break;
-        }
-        case 1: {
-            auto* curve = new test::OffsetCurveDouble(owner);
-            curve->answers.Set("OffsetDist", {static_cast<double>(in.Byte()) / 7.0});
-            curves.push_back(curve);
-            curveAnswers.push_back(&curve->answers);
+        case 1:
+            Pool(curves, curveAnswers, new test::OffsetCurveDouble(owner), kWired)
+                ->answers.Set("OffsetDist", {static_cast<double>(in.Byte()) / 7.0});
             break;
-        }
-        case 2: {
-            auto* curve = new test::CompositeCurveDouble(owner);
-            curves.push_back(curve);
-            curveAnswers.push_back(&curve->answers);
+        case 2:
+            Pool(curves, curveAnswers, new test::CompositeCurveDouble(owner), kWired);
             break;
-        }
-        default: {
-            auto* curve = new test::StraightDouble(owner);
-            curve->answers.Set("StartPoint", {static_cast<double>(in.Byte()), 0.5, -1.25});
-            curves.push_back(curve);
-            curveAnswers.push_back(nullptr);
+        default:
+            Pool(curves, curveAnswers, new test::StraightDouble(owner), kLeaf)
+                ->answers.Set("StartPoint", {static_cast<double>(in.Byte()), 0.5, -1.25});
             break;
-        }
         }
     }
     for (size_t i = 0; i < curveCount; ++i) {
@@ -120,25 +121,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<test::DataAnswers*> surfaceAnswers;
     for (size_t i = 0; i < surfaceCount; ++i) {
         switch (in.Below(3)) {
-        case 0: {
-            auto* surface = new test::OffsetSurfaceDouble(owner);
-            surfaces.push_back(surface);
-            surfaceAnswers.push_back(&surface->answers);
+        case 0:
+            Pool(surfaces, surfaceAnswers, new test::OffsetSurfaceDouble(owner), kWired);
             break;
-        }
-        case 1: {
-            auto* surface = new test::SubsettedSurfaceDouble(owner);
-            surfaces.push_back(surface);
-            surfaceAnswers.push_back(&surface->answers);
+        case 1:
+            Pool(surfaces, surfaceAnswers, new test::SubsettedSurfaceDouble(owner), kWired);
             break;
-        }
-        default: {
-            auto* surface = new test::PlaneDouble(owner);
-            surface->answers.Set("Normal", {0, 0, 1});
-            surfaces.push_back(surface);
-            surfaceAnswers.push_back(nullptr);
+        default:
+            Pool(surfaces, surfaceAnswers, new test::PlaneDouble(owner), kLeaf)->answers.Set("Normal", {0, 0, 1});
             break;
-        }
         }
     }
     for (size_t i = 0; i < surfaceCount; ++i) {

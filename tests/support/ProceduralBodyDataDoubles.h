@@ -56,72 +56,89 @@ private:
     }
 };
 
-class ExtrudedAreaSolidDouble : public IExtrudedAreaSolidData {
+// What every double with scripted answers shares: the owner and the answers.
+template <class Kind>
+class AnsweringBodyDouble : public Kind {
 public:
-    explicit ExtrudedAreaSolidDouble(const IBaseData* owner = nullptr) : IExtrudedAreaSolidData(owner) {}
+    explicit AnsweringBodyDouble(const IBaseData* owner = nullptr) : Kind(owner) {}
     DataAnswers answers;
+};
+
+// The queries a parent kind declares, answered once for all its kinds.
+
+template <class Kind>
+class SweptAreaKindDouble : public AnsweringBodyDouble<Kind> {
+public:
+    using AnsweringBodyDouble<Kind>::AnsweringBodyDouble;
+    using AnsweringBodyDouble<Kind>::answers;
     ZEL_TEST_ANSWER_OBJECT(StartSweptArea, IProfileData*)
     ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
+};
+
+template <class Kind>
+class SectionedKindDouble : public AnsweringBodyDouble<Kind> {
+public:
+    using AnsweringBodyDouble<Kind>::AnsweringBodyDouble;
+    using AnsweringBodyDouble<Kind>::answers;
+    ZEL_TEST_ANSWER_OBJECT(DirectrixCurve, ICurveData*)
+    ZEL_TEST_ANSWER_VALUE(NumberOfCrossSections, uint64_t)
+    DataReturnCodeEnum CrossSectionAt(uint64_t index, IProfileData*& profile) const override
+    {
+        return answers.ReadObjects(At("CrossSectionAt", static_cast<long long>(index)), profile);
+    }
+};
+
+template <class Kind>
+class PrimitiveKindDouble : public AnsweringBodyDouble<Kind> {
+public:
+    using AnsweringBodyDouble<Kind>::AnsweringBodyDouble;
+    using AnsweringBodyDouble<Kind>::answers;
+    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
+};
+
+template <class Kind>
+class HalfSpaceKindDouble : public AnsweringBodyDouble<Kind> {
+public:
+    using AnsweringBodyDouble<Kind>::AnsweringBodyDouble;
+    using AnsweringBodyDouble<Kind>::answers;
+    ZEL_TEST_ANSWER_OBJECT(BaseSurface, ISurfaceData*)
+    ZEL_TEST_ANSWER_VALUE(Agreement, bool)
+};
+
+class ExtrudedAreaSolidDouble : public SweptAreaKindDouble<IExtrudedAreaSolidData> {
+public:
+    using SweptAreaKindDouble::SweptAreaKindDouble;
     ZEL_TEST_ANSWER_OBJECT(ExtrusionVector, Vector)
 };
 
-class ExtrudedAreaSolidTaperedDouble : public IExtrudedAreaSolidTaperedData {
+class ExtrudedAreaSolidTaperedDouble : public SweptAreaKindDouble<IExtrudedAreaSolidTaperedData> {
 public:
-    explicit ExtrudedAreaSolidTaperedDouble(const IBaseData* owner = nullptr) : IExtrudedAreaSolidTaperedData(owner) {}
-    DataAnswers answers;
-    ZEL_TEST_ANSWER_OBJECT(StartSweptArea, IProfileData*)
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
+    using SweptAreaKindDouble::SweptAreaKindDouble;
     ZEL_TEST_ANSWER_OBJECT(EndSweptArea, IProfileData*)
 };
 
-class RevolvedAreaSolidDouble : public IRevolvedAreaSolidData {
+class RevolvedAreaSolidDouble : public SweptAreaKindDouble<IRevolvedAreaSolidData> {
 public:
-    explicit RevolvedAreaSolidDouble(const IBaseData* owner = nullptr) : IRevolvedAreaSolidData(owner) {}
-    DataAnswers answers;
-    ZEL_TEST_ANSWER_OBJECT(StartSweptArea, IProfileData*)
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
+    using SweptAreaKindDouble::SweptAreaKindDouble;
     ZEL_TEST_ANSWER_OBJECT(AxisStart, Position)
     ZEL_TEST_ANSWER_OBJECT(AxisDirection, UnitVector)
     ZEL_TEST_ANSWER_VALUE(RevolveAngle, double)
 };
 
-class SurfaceCurveSweptAreaSolidDouble : public ISurfaceCurveSweptAreaSolidData {
+class SurfaceCurveSweptAreaSolidDouble : public SweptAreaKindDouble<ISurfaceCurveSweptAreaSolidData> {
 public:
-    explicit SurfaceCurveSweptAreaSolidDouble(const IBaseData* owner = nullptr)
-        : ISurfaceCurveSweptAreaSolidData(owner)
-    {
-    }
-    DataAnswers answers;
-    ZEL_TEST_ANSWER_OBJECT(StartSweptArea, IProfileData*)
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
+    using SweptAreaKindDouble::SweptAreaKindDouble;
     ZEL_TEST_ANSWER_OBJECT(DirectrixCurve, ICurveData*)
     ZEL_TEST_ANSWER_VALUE(StartParam, double)
     ZEL_TEST_ANSWER_VALUE(EndParam, double)
     ZEL_TEST_ANSWER_OBJECT(ReferenceSurface, ISurfaceData*)
 };
 
-class SectionedSolidDouble : public ISectionedSolidData {
-public:
-    explicit SectionedSolidDouble(const IBaseData* owner = nullptr) : ISectionedSolidData(owner) {}
-    DataAnswers answers;
-    ZEL_TEST_ANSWER_OBJECT(DirectrixCurve, ICurveData*)
-    ZEL_TEST_ANSWER_VALUE(NumberOfCrossSections, uint64_t)
-    DataReturnCodeEnum CrossSectionAt(uint64_t index, IProfileData*& profile) const override
-    {
-        return answers.ReadObjects(At("CrossSectionAt", static_cast<long long>(index)), profile);
-    }
-};
+using SectionedSolidDouble = SectionedKindDouble<ISectionedSolidData>;
 
-class SectionedSolidHorizontalDouble : public ISectionedSolidHorizontalData {
+class SectionedSolidHorizontalDouble : public SectionedKindDouble<ISectionedSolidHorizontalData> {
 public:
-    explicit SectionedSolidHorizontalDouble(const IBaseData* owner = nullptr) : ISectionedSolidHorizontalData(owner) {}
-    DataAnswers answers;
-    ZEL_TEST_ANSWER_OBJECT(DirectrixCurve, ICurveData*)
-    ZEL_TEST_ANSWER_VALUE(NumberOfCrossSections, uint64_t)
-    DataReturnCodeEnum CrossSectionAt(uint64_t index, IProfileData*& profile) const override
-    {
-        return answers.ReadObjects(At("CrossSectionAt", static_cast<long long>(index)), profile);
-    }
+    using SectionedKindDouble::SectionedKindDouble;
     ZEL_TEST_ANSWER_VALUE(NumberOfCrossSectionPositions, uint64_t)
     DataReturnCodeEnum CrossSectionPositionAt(uint64_t index, Matrix3d& position) const override
     {
@@ -140,10 +157,9 @@ public:
     void Reserved5() override {}
 };
 
-class SweptDiskSolidDouble : public ISweptDiskSolidData {
+class SweptDiskSolidDouble : public AnsweringBodyDouble<ISweptDiskSolidData> {
 public:
-    explicit SweptDiskSolidDouble(const IBaseData* owner = nullptr) : ISweptDiskSolidData(owner) {}
-    DataAnswers answers;
+    using AnsweringBodyDouble::AnsweringBodyDouble;
     ZEL_TEST_ANSWER_OBJECT(DirectrixCurve, ICurveData*)
     ZEL_TEST_ANSWER_VALUE(Radius, double)
     ZEL_TEST_ANSWER_VALUE(InnerRadius, double)
@@ -156,78 +172,53 @@ public:
     explicit GenericProceduralSolidDouble(const IBaseData* owner = nullptr) : IGenericProceduralSolidData(owner) {}
 };
 
-class BlockSolidDouble : public IBlockSolidData {
+class BlockSolidDouble : public PrimitiveKindDouble<IBlockSolidData> {
 public:
-    explicit BlockSolidDouble(const IBaseData* owner = nullptr) : IBlockSolidData(owner) {}
-    DataAnswers answers;
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
+    using PrimitiveKindDouble::PrimitiveKindDouble;
     ZEL_TEST_ANSWER_VALUE(Width, double)
     ZEL_TEST_ANSWER_VALUE(Depth, double)
     ZEL_TEST_ANSWER_VALUE(Height, double)
 };
 
-class CylinderSolidDouble : public ICylinderSolidData {
+class CylinderSolidDouble : public PrimitiveKindDouble<ICylinderSolidData> {
 public:
-    explicit CylinderSolidDouble(const IBaseData* owner = nullptr) : ICylinderSolidData(owner) {}
-    DataAnswers answers;
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
+    using PrimitiveKindDouble::PrimitiveKindDouble;
     ZEL_TEST_ANSWER_VALUE(Height, double)
     ZEL_TEST_ANSWER_VALUE(Radius, double)
 };
 
-class ConeSolidDouble : public IConeSolidData {
+class ConeSolidDouble : public PrimitiveKindDouble<IConeSolidData> {
 public:
-    explicit ConeSolidDouble(const IBaseData* owner = nullptr) : IConeSolidData(owner) {}
-    DataAnswers answers;
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
+    using PrimitiveKindDouble::PrimitiveKindDouble;
     ZEL_TEST_ANSWER_VALUE(Height, double)
     ZEL_TEST_ANSWER_VALUE(BottomRadius, double)
 };
 
-class PyramidSolidDouble : public IPyramidSolidData {
+class PyramidSolidDouble : public PrimitiveKindDouble<IPyramidSolidData> {
 public:
-    explicit PyramidSolidDouble(const IBaseData* owner = nullptr) : IPyramidSolidData(owner) {}
-    DataAnswers answers;
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
+    using PrimitiveKindDouble::PrimitiveKindDouble;
     ZEL_TEST_ANSWER_VALUE(Width, double)
     ZEL_TEST_ANSWER_VALUE(Depth, double)
     ZEL_TEST_ANSWER_VALUE(Height, double)
 };
 
-class SphereSolidDouble : public ISphereSolidData {
+class SphereSolidDouble : public PrimitiveKindDouble<ISphereSolidData> {
 public:
-    explicit SphereSolidDouble(const IBaseData* owner = nullptr) : ISphereSolidData(owner) {}
-    DataAnswers answers;
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
+    using PrimitiveKindDouble::PrimitiveKindDouble;
     ZEL_TEST_ANSWER_VALUE(Radius, double)
 };
 
-class HalfSpaceDouble : public IHalfSpaceData {
-public:
-    explicit HalfSpaceDouble(const IBaseData* owner = nullptr) : IHalfSpaceData(owner) {}
-    DataAnswers answers;
-    ZEL_TEST_ANSWER_OBJECT(BaseSurface, ISurfaceData*)
-    ZEL_TEST_ANSWER_VALUE(Agreement, bool)
-};
+using HalfSpaceDouble = HalfSpaceKindDouble<IHalfSpaceData>;
 
-class BoxedHalfSpaceDouble : public IBoxedHalfSpaceData {
+class BoxedHalfSpaceDouble : public HalfSpaceKindDouble<IBoxedHalfSpaceData> {
 public:
-    explicit BoxedHalfSpaceDouble(const IBaseData* owner = nullptr) : IBoxedHalfSpaceData(owner) {}
-    DataAnswers answers;
-    ZEL_TEST_ANSWER_OBJECT(BaseSurface, ISurfaceData*)
-    ZEL_TEST_ANSWER_VALUE(Agreement, bool)
+    using HalfSpaceKindDouble::HalfSpaceKindDouble;
     void Reserved1() override {}
 };
 
-class PolygonalBoundedHalfSpaceDouble : public IPolygonalBoundedHalfSpaceData {
+class PolygonalBoundedHalfSpaceDouble : public HalfSpaceKindDouble<IPolygonalBoundedHalfSpaceData> {
 public:
-    explicit PolygonalBoundedHalfSpaceDouble(const IBaseData* owner = nullptr)
-        : IPolygonalBoundedHalfSpaceData(owner)
-    {
-    }
-    DataAnswers answers;
-    ZEL_TEST_ANSWER_OBJECT(BaseSurface, ISurfaceData*)
-    ZEL_TEST_ANSWER_VALUE(Agreement, bool)
+    using HalfSpaceKindDouble::HalfSpaceKindDouble;
     ZEL_TEST_ANSWER_OBJECT(Position, Matrix3d)
     ZEL_TEST_ANSWER_OBJECT(PolygonalBoundary, ICurveData*)
 };

@@ -21,7 +21,7 @@
 #include "zel/geometry/Matrix3d.h"
 
 // The producer's type, read under "Type".
-#define ZEL_TEST_ANSWER_PROFILE_TYPE ZEL_TEST_ANSWER_VALUE(Type, ProfileTypeEnum)
+#define ZEL_TEST_ANSWER_PROFILE_TYPE ZEL_TEST_ANSWER_VALUE(Type, IProfileData::ProfileTypeEnum)
 
 namespace Zel::test {
 
@@ -62,20 +62,63 @@ private:
     }
 };
 
-class CenterLineProfileDouble : public ICenterLineProfileData {
+// What every double with scripted answers shares: the owner, the answers and
+// the producer's own slot.
+template <class Kind>
+class AnsweringProfileDouble : public Kind {
 public:
-    explicit CenterLineProfileDouble(const IBaseData* owner = nullptr) : ICenterLineProfileData(owner) {}
+    explicit AnsweringProfileDouble(const IBaseData* owner = nullptr) : Kind(owner) {}
     DataAnswers answers;
     void Reserved1() override {}
+};
+
+// A parameterized kind: its type and transform, and then (one layer per
+// parent) the dimensions its parent kinds declare.
+template <class Kind>
+class ParameterizedProfileDouble : public AnsweringProfileDouble<Kind> {
+public:
+    using AnsweringProfileDouble<Kind>::AnsweringProfileDouble;
+    using AnsweringProfileDouble<Kind>::answers;
+    ZEL_TEST_ANSWER_PROFILE_TYPE
+    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
+};
+
+template <class Kind>
+class RectangleKindDouble : public ParameterizedProfileDouble<Kind> {
+public:
+    using ParameterizedProfileDouble<Kind>::ParameterizedProfileDouble;
+    using ParameterizedProfileDouble<Kind>::answers;
+    ZEL_TEST_ANSWER_VALUE(Width, double)
+    ZEL_TEST_ANSWER_VALUE(Height, double)
+};
+
+template <class Kind>
+class CircleKindDouble : public ParameterizedProfileDouble<Kind> {
+public:
+    using ParameterizedProfileDouble<Kind>::ParameterizedProfileDouble;
+    using ParameterizedProfileDouble<Kind>::answers;
+    ZEL_TEST_ANSWER_VALUE(Radius, double)
+};
+
+template <class Kind>
+class ShapeKindDouble : public ParameterizedProfileDouble<Kind> {
+public:
+    using ParameterizedProfileDouble<Kind>::ParameterizedProfileDouble;
+    using ParameterizedProfileDouble<Kind>::answers;
+    ZEL_TEST_ANSWER_VALUE(Width, double)
+    ZEL_TEST_ANSWER_VALUE(Depth, double)
+};
+
+class CenterLineProfileDouble : public AnsweringProfileDouble<ICenterLineProfileData> {
+public:
+    using AnsweringProfileDouble::AnsweringProfileDouble;
     ZEL_TEST_ANSWER_OBJECT(Curve, ICurveData*)
     ZEL_TEST_ANSWER_VALUE(Thickness, double)
 };
 
-class ClosedProfileDouble : public IClosedProfileData {
+class ClosedProfileDouble : public AnsweringProfileDouble<IClosedProfileData> {
 public:
-    explicit ClosedProfileDouble(const IBaseData* owner = nullptr) : IClosedProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
+    using AnsweringProfileDouble::AnsweringProfileDouble;
     ZEL_TEST_ANSWER_PROFILE_TYPE
     ZEL_TEST_ANSWER_OBJECT(OuterCurve, ICurveData*)
     ZEL_TEST_ANSWER_VALUE(NumberOfInnerCurves, uint64_t)
@@ -85,11 +128,9 @@ public:
     }
 };
 
-class OpenProfileDouble : public IOpenProfileData {
+class OpenProfileDouble : public AnsweringProfileDouble<IOpenProfileData> {
 public:
-    explicit OpenProfileDouble(const IBaseData* owner = nullptr) : IOpenProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
+    using AnsweringProfileDouble::AnsweringProfileDouble;
     ZEL_TEST_ANSWER_OBJECT(Curve, ICurveData*)
 };
 
@@ -116,11 +157,9 @@ public:
     }
 };
 
-class CompositeProfileDouble : public ICompositeProfileData {
+class CompositeProfileDouble : public AnsweringProfileDouble<ICompositeProfileData> {
 public:
-    explicit CompositeProfileDouble(const IBaseData* owner = nullptr) : ICompositeProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
+    using AnsweringProfileDouble::AnsweringProfileDouble;
     ZEL_TEST_ANSWER_VALUE(NumberOfComponentProfiles, uint64_t)
     DataReturnCodeEnum ComponentProfileAt(uint64_t index, IProfileData*& profile) const override
     {
@@ -128,114 +167,62 @@ public:
     }
 };
 
-class DerivedProfileDouble : public IDerivedProfileData {
+class DerivedProfileDouble : public AnsweringProfileDouble<IDerivedProfileData> {
 public:
-    explicit DerivedProfileDouble(const IBaseData* owner = nullptr) : IDerivedProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
+    using AnsweringProfileDouble::AnsweringProfileDouble;
     ZEL_TEST_ANSWER_OBJECT(ParentProfile, IProfileData*)
     ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
 };
 
-class GenericProfileDouble : public IGenericProfileData {
+class GenericProfileDouble : public AnsweringProfileDouble<IGenericProfileData> {
 public:
-    explicit GenericProfileDouble(const IBaseData* owner = nullptr) : IGenericProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
+    using AnsweringProfileDouble::AnsweringProfileDouble;
     ZEL_TEST_ANSWER_PROFILE_TYPE
 };
 
-class RectangleProfileDouble : public IRectangleProfileData {
-public:
-    explicit RectangleProfileDouble(const IBaseData* owner = nullptr) : IRectangleProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
-    ZEL_TEST_ANSWER_PROFILE_TYPE
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
-    ZEL_TEST_ANSWER_VALUE(Width, double)
-    ZEL_TEST_ANSWER_VALUE(Height, double)
-};
+using RectangleProfileDouble = RectangleKindDouble<IRectangleProfileData>;
 
-class RectangleHollowProfileDouble : public IRectangleHollowProfileData {
+class RectangleHollowProfileDouble : public RectangleKindDouble<IRectangleHollowProfileData> {
 public:
-    explicit RectangleHollowProfileDouble(const IBaseData* owner = nullptr) : IRectangleHollowProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
-    ZEL_TEST_ANSWER_PROFILE_TYPE
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
-    ZEL_TEST_ANSWER_VALUE(Width, double)
-    ZEL_TEST_ANSWER_VALUE(Height, double)
+    using RectangleKindDouble::RectangleKindDouble;
     ZEL_TEST_ANSWER_VALUE(WallThickness, double)
     ZEL_TEST_ANSWER_VALUE(InnerFilletRadius, double)
     ZEL_TEST_ANSWER_VALUE(OuterFilletRadius, double)
 };
 
-class RoundedRectangleProfileDouble : public IRoundedRectangleProfileData {
+class RoundedRectangleProfileDouble : public RectangleKindDouble<IRoundedRectangleProfileData> {
 public:
-    explicit RoundedRectangleProfileDouble(const IBaseData* owner = nullptr) : IRoundedRectangleProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
-    ZEL_TEST_ANSWER_PROFILE_TYPE
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
-    ZEL_TEST_ANSWER_VALUE(Width, double)
-    ZEL_TEST_ANSWER_VALUE(Height, double)
+    using RectangleKindDouble::RectangleKindDouble;
     ZEL_TEST_ANSWER_VALUE(RoundingRadius, double)
 };
 
-class CircleProfileDouble : public ICircleProfileData {
-public:
-    explicit CircleProfileDouble(const IBaseData* owner = nullptr) : ICircleProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
-    ZEL_TEST_ANSWER_PROFILE_TYPE
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
-    ZEL_TEST_ANSWER_VALUE(Radius, double)
-};
+using CircleProfileDouble = CircleKindDouble<ICircleProfileData>;
 
-class CircleHollowProfileDouble : public ICircleHollowProfileData {
+class CircleHollowProfileDouble : public CircleKindDouble<ICircleHollowProfileData> {
 public:
-    explicit CircleHollowProfileDouble(const IBaseData* owner = nullptr) : ICircleHollowProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
-    ZEL_TEST_ANSWER_PROFILE_TYPE
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
-    ZEL_TEST_ANSWER_VALUE(Radius, double)
+    using CircleKindDouble::CircleKindDouble;
     void Reserved2() override {}
 };
 
-class EllipseProfileDouble : public IEllipseProfileData {
+class EllipseProfileDouble : public ParameterizedProfileDouble<IEllipseProfileData> {
 public:
-    explicit EllipseProfileDouble(const IBaseData* owner = nullptr) : IEllipseProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
-    ZEL_TEST_ANSWER_PROFILE_TYPE
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
+    using ParameterizedProfileDouble::ParameterizedProfileDouble;
     ZEL_TEST_ANSWER_VALUE(SemiXAxis, double)
     ZEL_TEST_ANSWER_VALUE(SemiYAxis, double)
 };
 
-class TrapeziumProfileDouble : public ITrapeziumProfileData {
+class TrapeziumProfileDouble : public ParameterizedProfileDouble<ITrapeziumProfileData> {
 public:
-    explicit TrapeziumProfileDouble(const IBaseData* owner = nullptr) : ITrapeziumProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
-    ZEL_TEST_ANSWER_PROFILE_TYPE
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
+    using ParameterizedProfileDouble::ParameterizedProfileDouble;
     ZEL_TEST_ANSWER_VALUE(BottomWidth, double)
     ZEL_TEST_ANSWER_VALUE(TopWidth, double)
     ZEL_TEST_ANSWER_VALUE(TopXOffset, double)
     ZEL_TEST_ANSWER_VALUE(Height, double)
 };
 
-class AsymmetricIShapeProfileDouble : public IAsymmetricIShapeProfileData {
+class AsymmetricIShapeProfileDouble : public ShapeKindDouble<IAsymmetricIShapeProfileData> {
 public:
-    explicit AsymmetricIShapeProfileDouble(const IBaseData* owner = nullptr) : IAsymmetricIShapeProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
-    ZEL_TEST_ANSWER_PROFILE_TYPE
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
-    ZEL_TEST_ANSWER_VALUE(Width, double)
-    ZEL_TEST_ANSWER_VALUE(Depth, double)
+    using ShapeKindDouble::ShapeKindDouble;
     ZEL_TEST_ANSWER_VALUE(WebThickness, double)
     ZEL_TEST_ANSWER_VALUE(BottomFlangeThickness, double)
     ZEL_TEST_ANSWER_VALUE(BottomFlangeFilletRadius, double)
@@ -248,29 +235,17 @@ public:
     ZEL_TEST_ANSWER_VALUE(TopFlangeSlope, double)
 };
 
-class CShapeProfileDouble : public ICShapeProfileData {
+class CShapeProfileDouble : public ShapeKindDouble<ICShapeProfileData> {
 public:
-    explicit CShapeProfileDouble(const IBaseData* owner = nullptr) : ICShapeProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
-    ZEL_TEST_ANSWER_PROFILE_TYPE
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
-    ZEL_TEST_ANSWER_VALUE(Width, double)
-    ZEL_TEST_ANSWER_VALUE(Depth, double)
+    using ShapeKindDouble::ShapeKindDouble;
     ZEL_TEST_ANSWER_VALUE(WallThickness, double)
     ZEL_TEST_ANSWER_VALUE(Girth, double)
     ZEL_TEST_ANSWER_VALUE(InternalFilletRadius, double)
 };
 
-class IShapeProfileDouble : public IIShapeProfileData {
+class IShapeProfileDouble : public ShapeKindDouble<IIShapeProfileData> {
 public:
-    explicit IShapeProfileDouble(const IBaseData* owner = nullptr) : IIShapeProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
-    ZEL_TEST_ANSWER_PROFILE_TYPE
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
-    ZEL_TEST_ANSWER_VALUE(Width, double)
-    ZEL_TEST_ANSWER_VALUE(Depth, double)
+    using ShapeKindDouble::ShapeKindDouble;
     ZEL_TEST_ANSWER_VALUE(WebThickness, double)
     ZEL_TEST_ANSWER_VALUE(FlangeThickness, double)
     ZEL_TEST_ANSWER_VALUE(FilletRadius, double)
@@ -278,30 +253,18 @@ public:
     ZEL_TEST_ANSWER_VALUE(FlangeSlope, double)
 };
 
-class LShapeProfileDouble : public ILShapeProfileData {
+class LShapeProfileDouble : public ShapeKindDouble<ILShapeProfileData> {
 public:
-    explicit LShapeProfileDouble(const IBaseData* owner = nullptr) : ILShapeProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
-    ZEL_TEST_ANSWER_PROFILE_TYPE
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
-    ZEL_TEST_ANSWER_VALUE(Width, double)
-    ZEL_TEST_ANSWER_VALUE(Depth, double)
+    using ShapeKindDouble::ShapeKindDouble;
     ZEL_TEST_ANSWER_VALUE(Thickness, double)
     ZEL_TEST_ANSWER_VALUE(FilletRadius, double)
     ZEL_TEST_ANSWER_VALUE(EdgeRadius, double)
     ZEL_TEST_ANSWER_VALUE(LegSlope, double)
 };
 
-class TShapeProfileDouble : public ITShapeProfileData {
+class TShapeProfileDouble : public ShapeKindDouble<ITShapeProfileData> {
 public:
-    explicit TShapeProfileDouble(const IBaseData* owner = nullptr) : ITShapeProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
-    ZEL_TEST_ANSWER_PROFILE_TYPE
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
-    ZEL_TEST_ANSWER_VALUE(Width, double)
-    ZEL_TEST_ANSWER_VALUE(Depth, double)
+    using ShapeKindDouble::ShapeKindDouble;
     ZEL_TEST_ANSWER_VALUE(WebThickness, double)
     ZEL_TEST_ANSWER_VALUE(FlangeThickness, double)
     ZEL_TEST_ANSWER_VALUE(FilletRadius, double)
@@ -311,15 +274,9 @@ public:
     ZEL_TEST_ANSWER_VALUE(FlangeSlope, double)
 };
 
-class UShapeProfileDouble : public IUShapeProfileData {
+class UShapeProfileDouble : public ShapeKindDouble<IUShapeProfileData> {
 public:
-    explicit UShapeProfileDouble(const IBaseData* owner = nullptr) : IUShapeProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
-    ZEL_TEST_ANSWER_PROFILE_TYPE
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
-    ZEL_TEST_ANSWER_VALUE(Width, double)
-    ZEL_TEST_ANSWER_VALUE(Depth, double)
+    using ShapeKindDouble::ShapeKindDouble;
     ZEL_TEST_ANSWER_VALUE(WebThickness, double)
     ZEL_TEST_ANSWER_VALUE(FlangeThickness, double)
     ZEL_TEST_ANSWER_VALUE(FilletRadius, double)
@@ -327,15 +284,9 @@ public:
     ZEL_TEST_ANSWER_VALUE(FlangeSlope, double)
 };
 
-class ZShapeProfileDouble : public IZShapeProfileData {
+class ZShapeProfileDouble : public ShapeKindDouble<IZShapeProfileData> {
 public:
-    explicit ZShapeProfileDouble(const IBaseData* owner = nullptr) : IZShapeProfileData(owner) {}
-    DataAnswers answers;
-    void Reserved1() override {}
-    ZEL_TEST_ANSWER_PROFILE_TYPE
-    ZEL_TEST_ANSWER_OBJECT(Transform, Matrix3d)
-    ZEL_TEST_ANSWER_VALUE(Width, double)
-    ZEL_TEST_ANSWER_VALUE(Depth, double)
+    using ShapeKindDouble::ShapeKindDouble;
     ZEL_TEST_ANSWER_VALUE(WebThickness, double)
     ZEL_TEST_ANSWER_VALUE(FlangeThickness, double)
     ZEL_TEST_ANSWER_VALUE(FilletRadius, double)

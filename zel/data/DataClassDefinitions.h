@@ -175,6 +175,13 @@ private:
 
 namespace Zel::internal {
 
+// A dimension of a kind whose key is a list of doubles, by name and getter.
+template <class Kind>
+struct Dimension {
+    const char* name;
+    DataReturnCodeEnum (Kind::*getter)(double&) const;
+};
+
 // The values of the profile and procedural-body keys, where the getter's
 // answer decides: a getter that does not answer kDataReturnCode_Ok writes
 // the placeholder "#" in place of its value, and so does a null data pointer
@@ -186,13 +193,6 @@ namespace Zel::internal {
 //   values.Value("Thickness", *this, &ICenterLineProfileData::Thickness);
 //   values.List("InnerCurves", *this, &IClosedProfileData::NumberOfInnerCurves,
 //               &IClosedProfileData::InnerCurveAt);                     // count, then each, or "#"
-// A dimension of a kind whose key is a list of doubles, by name and getter.
-template <class Kind>
-struct Dimension {
-    const char* name;
-    DataReturnCodeEnum (Kind::*getter)(double&) const;
-};
-
 class GetterKey {
 public:
     GetterKey(UTF8String& key, SnapshotVersionEnum version) : m_key(key), m_version(version) {}
@@ -264,6 +264,28 @@ private:
 
 namespace Zel::internal {
 
+// The key of a profile or procedural-body kind: the start of its key
+// (KindKeyStart), then the kind's own values, which `own` writes through the
+// GetterKey it is handed; a start that is not ready answers its code and
+// writes nothing more:
+//
+//   return internal::OwnValuesKey<IProfileData>(*this, version, key, KeyNesting::kNestsData,
+//                                               [this](internal::GetterKey& values) {
+//                                                   values.Value("Curve", *this, &IOpenProfileData::Curve);
+//                                               });
+template <class Parent, class Own>
+DataReturnCodeEnum OwnValuesKey(const Parent& data, SnapshotVersionEnum version, UTF8String& key,
+                                KeyNesting nesting, Own&& own)
+{
+    const KindKeyStart<Parent> parent(data, version, key, nesting);
+    if (!parent.Ready()) {
+        return parent.Code();
+    }
+    GetterKey values(key, version);
+    own(values);
+    return kDataReturnCode_Ok;
+}
+
 // The key of a kind that adds only doubles to its parent's key (the
 // parameterized profiles, the primitive solids): the parent's text, then
 // each dimension in order.
@@ -271,12 +293,8 @@ template <class Parent, class Kind, size_t N>
 DataReturnCodeEnum DimensionsKey(const Kind& data, SnapshotVersionEnum version, UTF8String& key,
                                  const Dimension<Kind> (&dimensions)[N])
 {
-    const KindKeyStart<Parent> parent(data, version, key, KeyNesting::kFlat);
-    if (!parent.Ready()) {
-        return parent.Code();
-    }
-    GetterKey(key, version).Values(data, dimensions);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<Parent>(data, version, key, KeyNesting::kFlat,
+                                [&](GetterKey& values) { values.Values(data, dimensions); });
 }
 
 }  // namespace Zel::internal

@@ -13,7 +13,7 @@ namespace {
 using internal::Dimension;
 using internal::DimensionsKey;
 using internal::GetterKey;
-using internal::KindKeyStart;
+using internal::OwnValuesKey;
 
 // A procedural body starts a key and is never nested in another (see
 // ProceduralBodyData.cpp).
@@ -46,12 +46,9 @@ ZEL_DEFINE_CONST_ACCEPT_VISITOR(IPolygonalBoundedHalfSpaceData, ProceduralBodyDa
 
 DataReturnCodeEnum IPrimitiveProceduralSolidData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KindKeyStart<IProceduralBodyData> parent(*this, version, key, kStartsKey);
-    if (!parent.Ready()) {
-        return parent.Code();
-    }
-    GetterKey(key, version).Value("Transform", *this, &IPrimitiveProceduralSolidData::Transform);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<IProceduralBodyData>(*this, version, key, kStartsKey, [this](GetterKey& values) {
+        values.Value("Transform", *this, &IPrimitiveProceduralSolidData::Transform);
+    });
 }
 
 DataReturnCodeEnum IBlockSolidData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
@@ -102,18 +99,15 @@ DataReturnCodeEnum ISphereSolidData::CheckSum(SnapshotVersionEnum version, UTF8S
 
 DataReturnCodeEnum IHalfSpaceData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KindKeyStart<IProceduralBodyData> parent(*this, version, key, kStartsKey);
-    if (!parent.Ready()) {
-        return parent.Code();
-    }
-    GetterKey(key, version).Value("BaseSurface", *this, &IHalfSpaceData::BaseSurface);
-    // No placeholder here: the answer itself is written, with the flag as a
-    // number and the version, as stored keys have them.
-    bool agreement = true;
-    const DataReturnCodeEnum answer = Agreement(agreement);
-    ChangeKeyUtil::dump_description(key, "Agreement");
-    ChangeKeyUtil::Append(key, static_cast<double>(answer), agreement ? 1.0 : 0.0, static_cast<double>(version));
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<IProceduralBodyData>(*this, version, key, kStartsKey, [&](GetterKey& values) {
+        values.Value("BaseSurface", *this, &IHalfSpaceData::BaseSurface);
+        // No placeholder here: the answer itself is written, with the flag as a
+        // number and the version, as stored keys have them.
+        bool agreement = true;
+        const DataReturnCodeEnum answer = Agreement(agreement);
+        ChangeKeyUtil::dump_description(key, "Agreement");
+        ChangeKeyUtil::Append(key, static_cast<double>(answer), agreement ? 1.0 : 0.0, static_cast<double>(version));
+    });
 }
 
 DataReturnCodeEnum IBoxedHalfSpaceData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
@@ -131,14 +125,10 @@ DataReturnCodeEnum IBoxedHalfSpaceData::CheckSum(SnapshotVersionEnum version, UT
 
 DataReturnCodeEnum IPolygonalBoundedHalfSpaceData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KindKeyStart<IHalfSpaceData> parent(*this, version, key, kStartsKey);
-    if (!parent.Ready()) {
-        return parent.Code();
-    }
-    GetterKey values(key, version);
-    values.Value("Position", *this, &IPolygonalBoundedHalfSpaceData::Position);
-    values.Value("PolygonalBoundary", *this, &IPolygonalBoundedHalfSpaceData::PolygonalBoundary);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<IHalfSpaceData>(*this, version, key, kStartsKey, [this](GetterKey& values) {
+        values.Value("Position", *this, &IPolygonalBoundedHalfSpaceData::Position);
+        values.Value("PolygonalBoundary", *this, &IPolygonalBoundedHalfSpaceData::PolygonalBoundary);
+    });
 }
 
 }  // namespace Zel

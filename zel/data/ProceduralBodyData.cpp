@@ -14,7 +14,7 @@ namespace Zel {
 namespace {
 
 using internal::GetterKey;
-using internal::KindKeyStart;
+using internal::OwnValuesKey;
 
 // A procedural body starts a key and is never nested in another, so its kinds
 // need no guard of their own: the data they nest is guarded where it is
@@ -118,110 +118,77 @@ IsValueSpecifiedEnum IProceduralSolid::SourceAngularTolerance(double&) const
 
 DataReturnCodeEnum ISweptAreaSolidData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KindKeyStart<IProceduralBodyData> parent(*this, version, key, kStartsKey);
-    if (!parent.Ready()) {
-        return parent.Code();
-    }
-    GetterKey values(key, version);
-    values.Value("StartSweptArea", *this, &ISweptAreaSolidData::StartSweptArea);
-    values.Value("Transform", *this, &ISweptAreaSolidData::Transform);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<IProceduralBodyData>(*this, version, key, kStartsKey, [this](GetterKey& values) {
+        values.Value("StartSweptArea", *this, &ISweptAreaSolidData::StartSweptArea);
+        values.Value("Transform", *this, &ISweptAreaSolidData::Transform);
+    });
 }
 
 DataReturnCodeEnum IExtrudedAreaSolidData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KindKeyStart<ISweptAreaSolidData> parent(*this, version, key, kStartsKey);
-    if (!parent.Ready()) {
-        return parent.Code();
-    }
-    GetterKey(key, version).Value("ExtrusionVector", *this, &IExtrudedAreaSolidData::ExtrusionVector);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<ISweptAreaSolidData>(*this, version, key, kStartsKey, [this](GetterKey& values) {
+        values.Value("ExtrusionVector", *this, &IExtrudedAreaSolidData::ExtrusionVector);
+    });
 }
 
 DataReturnCodeEnum IExtrudedAreaSolidTaperedData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KindKeyStart<IExtrudedAreaSolidData> parent(*this, version, key, kStartsKey);
-    if (!parent.Ready()) {
-        return parent.Code();
-    }
-    GetterKey(key, version).Value("EndSweptArea", *this, &IExtrudedAreaSolidTaperedData::EndSweptArea);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<IExtrudedAreaSolidData>(*this, version, key, kStartsKey, [this](GetterKey& values) {
+        values.Value("EndSweptArea", *this, &IExtrudedAreaSolidTaperedData::EndSweptArea);
+    });
 }
 
 DataReturnCodeEnum IRevolvedAreaSolidData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KindKeyStart<ISweptAreaSolidData> parent(*this, version, key, kStartsKey);
-    if (!parent.Ready()) {
-        return parent.Code();
-    }
-    GetterKey values(key, version);
-    values.Value("AxisStart", *this, &IRevolvedAreaSolidData::AxisStart);
-    values.Value("AxisDirection", *this, &IRevolvedAreaSolidData::AxisDirection);
-    values.Value("RevolveAngle", *this, &IRevolvedAreaSolidData::RevolveAngle);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<ISweptAreaSolidData>(*this, version, key, kStartsKey, [this](GetterKey& values) {
+        values.Value("AxisStart", *this, &IRevolvedAreaSolidData::AxisStart);
+        values.Value("AxisDirection", *this, &IRevolvedAreaSolidData::AxisDirection);
+        values.Value("RevolveAngle", *this, &IRevolvedAreaSolidData::RevolveAngle);
+    });
 }
 
 DataReturnCodeEnum IDirectrixCurveSweptAreaSolidData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KindKeyStart<ISweptAreaSolidData> parent(*this, version, key, kStartsKey);
-    if (!parent.Ready()) {
-        return parent.Code();
-    }
-    GetterKey values(key, version);
-    values.Value("DirectrixCurve", *this, &IDirectrixCurveSweptAreaSolidData::DirectrixCurve);
-    values.Value("StartParam", *this, &IDirectrixCurveSweptAreaSolidData::StartParam);
-    values.Value("EndParam", *this, &IDirectrixCurveSweptAreaSolidData::EndParam);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<ISweptAreaSolidData>(*this, version, key, kStartsKey, [this](GetterKey& values) {
+        values.Value("DirectrixCurve", *this, &IDirectrixCurveSweptAreaSolidData::DirectrixCurve);
+        values.Value("StartParam", *this, &IDirectrixCurveSweptAreaSolidData::StartParam);
+        values.Value("EndParam", *this, &IDirectrixCurveSweptAreaSolidData::EndParam);
+    });
 }
 
 DataReturnCodeEnum ISurfaceCurveSweptAreaSolidData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KindKeyStart<IDirectrixCurveSweptAreaSolidData> parent(*this, version, key, kStartsKey);
-    if (!parent.Ready()) {
-        return parent.Code();
-    }
-    GetterKey(key, version).Value("ReferenceSurface", *this, &ISurfaceCurveSweptAreaSolidData::ReferenceSurface);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<IDirectrixCurveSweptAreaSolidData>(*this, version, key, kStartsKey, [this](GetterKey& values) {
+        values.Value("ReferenceSurface", *this, &ISurfaceCurveSweptAreaSolidData::ReferenceSurface);
+    });
 }
 
 DataReturnCodeEnum ISectionedSolidData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KindKeyStart<IProceduralBodyData> parent(*this, version, key, kStartsKey);
-    if (!parent.Ready()) {
-        return parent.Code();
-    }
-    GetterKey values(key, version);
-    values.Value("DirectrixCurve", *this, &ISectionedSolidData::DirectrixCurve);
-    values.List("CrossSections", *this, &ISectionedSolidData::NumberOfCrossSections,
-                &ISectionedSolidData::CrossSectionAt);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<IProceduralBodyData>(*this, version, key, kStartsKey, [this](GetterKey& values) {
+        values.Value("DirectrixCurve", *this, &ISectionedSolidData::DirectrixCurve);
+        values.List("CrossSections", *this, &ISectionedSolidData::NumberOfCrossSections,
+                    &ISectionedSolidData::CrossSectionAt);
+    });
 }
 
 DataReturnCodeEnum ISectionedSolidHorizontalData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KindKeyStart<ISectionedSolidData> parent(*this, version, key, kStartsKey);
-    if (!parent.Ready()) {
-        return parent.Code();
-    }
-    GetterKey(key, version)
-        .List("CrossSectionPositions", *this, &ISectionedSolidHorizontalData::NumberOfCrossSectionPositions,
-              &ISectionedSolidHorizontalData::CrossSectionPositionAt);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<ISectionedSolidData>(*this, version, key, kStartsKey, [this](GetterKey& values) {
+        values.List("CrossSectionPositions", *this, &ISectionedSolidHorizontalData::NumberOfCrossSectionPositions,
+                    &ISectionedSolidHorizontalData::CrossSectionPositionAt);
+    });
 }
 
 DataReturnCodeEnum ISweptDiskSolidData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KindKeyStart<IProceduralBodyData> parent(*this, version, key, kStartsKey);
-    if (!parent.Ready()) {
-        return parent.Code();
-    }
-    GetterKey values(key, version);
-    values.Value("DirectrixCurve", *this, &ISweptDiskSolidData::DirectrixCurve);
-    values.Value("Radius", *this, &ISweptDiskSolidData::Radius);
-    values.Value("InnerRadius", *this, &ISweptDiskSolidData::InnerRadius);
-    values.Value("StartParam", *this, &ISweptDiskSolidData::StartParam);
-    values.Value("EndParam", *this, &ISweptDiskSolidData::EndParam);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<IProceduralBodyData>(*this, version, key, kStartsKey, [this](GetterKey& values) {
+        values.Value("DirectrixCurve", *this, &ISweptDiskSolidData::DirectrixCurve);
+        values.Value("Radius", *this, &ISweptDiskSolidData::Radius);
+        values.Value("InnerRadius", *this, &ISweptDiskSolidData::InnerRadius);
+        values.Value("StartParam", *this, &ISweptDiskSolidData::StartParam);
+        values.Value("EndParam", *this, &ISweptDiskSolidData::EndParam);
+    });
 }
 
 }  // namespace Zel

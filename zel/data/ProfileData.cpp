@@ -9,8 +9,8 @@ namespace Zel {
 
 namespace {
 
-using KeyStart = internal::KindKeyStart<IProfileData>;
 using internal::GetterKey;
+using internal::OwnValuesKey;
 constexpr internal::KeyNesting kNests = internal::KeyNesting::kNestsData;
 constexpr internal::KeyNesting kFlat = internal::KeyNesting::kFlat;
 
@@ -136,60 +136,41 @@ DataReturnCodeEnum IOpenCrossProfileData::OffsetPoint(Position&) const
 
 DataReturnCodeEnum ICenterLineProfileData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KeyStart common(*this, version, key, kNests);
-    if (!common.Ready()) {
-        return common.Code();
-    }
-    GetterKey values(key, version);
-    values.Value("Curve", *this, &ICenterLineProfileData::Curve);
-    values.Value("Thickness", *this, &ICenterLineProfileData::Thickness);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<IProfileData>(*this, version, key, kNests, [this](GetterKey& values) {
+        values.Value("Curve", *this, &ICenterLineProfileData::Curve);
+        values.Value("Thickness", *this, &ICenterLineProfileData::Thickness);
+    });
 }
 
 DataReturnCodeEnum IClosedProfileData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KeyStart common(*this, version, key, kNests);
-    if (!common.Ready()) {
-        return common.Code();
-    }
-    GetterKey values(key, version);
-    values.Value("OuterCurve", *this, &IClosedProfileData::OuterCurve);
-    values.List("InnerCurves", *this, &IClosedProfileData::NumberOfInnerCurves, &IClosedProfileData::InnerCurveAt);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<IProfileData>(*this, version, key, kNests, [this](GetterKey& values) {
+        values.Value("OuterCurve", *this, &IClosedProfileData::OuterCurve);
+        values.List("InnerCurves", *this, &IClosedProfileData::NumberOfInnerCurves, &IClosedProfileData::InnerCurveAt);
+    });
 }
 
 DataReturnCodeEnum IOpenProfileData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KeyStart common(*this, version, key, kNests);
-    if (!common.Ready()) {
-        return common.Code();
-    }
-    GetterKey(key, version).Value("Curve", *this, &IOpenProfileData::Curve);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<IProfileData>(*this, version, key, kNests, [this](GetterKey& values) {
+        values.Value("Curve", *this, &IOpenProfileData::Curve);
+    });
 }
 
 DataReturnCodeEnum ICompositeProfileData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KeyStart common(*this, version, key, kNests);
-    if (!common.Ready()) {
-        return common.Code();
-    }
-    GetterKey(key, version)
-        .List("ComponentProfiles", *this, &ICompositeProfileData::NumberOfComponentProfiles,
-              &ICompositeProfileData::ComponentProfileAt);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<IProfileData>(*this, version, key, kNests, [this](GetterKey& values) {
+        values.List("ComponentProfiles", *this, &ICompositeProfileData::NumberOfComponentProfiles,
+                    &ICompositeProfileData::ComponentProfileAt);
+    });
 }
 
 DataReturnCodeEnum IDerivedProfileData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KeyStart common(*this, version, key, kNests);
-    if (!common.Ready()) {
-        return common.Code();
-    }
-    GetterKey values(key, version);
-    values.Value("ParentProfile", *this, &IDerivedProfileData::ParentProfile);
-    values.Value("Transform", *this, &IDerivedProfileData::Transform);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<IProfileData>(*this, version, key, kNests, [this](GetterKey& values) {
+        values.Value("ParentProfile", *this, &IDerivedProfileData::ParentProfile);
+        values.Value("Transform", *this, &IDerivedProfileData::Transform);
+    });
 }
 
 DataReturnCodeEnum IGenericProfileData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
@@ -199,12 +180,9 @@ DataReturnCodeEnum IGenericProfileData::CheckSum(SnapshotVersionEnum version, UT
 
 DataReturnCodeEnum IParameterizedProfileData::CheckSum(SnapshotVersionEnum version, UTF8String& key) const
 {
-    const KeyStart common(*this, version, key, kFlat);
-    if (!common.Ready()) {
-        return common.Code();
-    }
-    GetterKey(key, version).Value("Transform", *this, &IParameterizedProfileData::Transform);
-    return kDataReturnCode_Ok;
+    return OwnValuesKey<IProfileData>(*this, version, key, kFlat, [this](GetterKey& values) {
+        values.Value("Transform", *this, &IParameterizedProfileData::Transform);
+    });
 }
 
 }  // namespace Zel
