@@ -8,8 +8,9 @@ namespace Zel::platform {
 
 Descriptor::~Descriptor()
 {
-    if (m_fd >= 0)
+    if (m_fd >= 0) {
         ::close(m_fd);
+    }
 }
 
 int WriteAll(int descriptor, const void* data, size_t size)
@@ -18,13 +19,15 @@ int WriteAll(int descriptor, const void* data, size_t size)
     while (size > 0) {
         const ssize_t written = ::write(descriptor, next, size);
         if (written < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR) {
                 continue;
+            }
             return errno;
         }
         // A write that moves nothing would repeat for ever.
-        if (written == 0)
+        if (written == 0) {
             return EIO;
+        }
         next += written;
         size -= static_cast<size_t>(written);
     }
@@ -37,12 +40,14 @@ int ReadAllAt(int descriptor, void* buffer, size_t size, uint64_t offset)
     while (size > 0) {
         const ssize_t got = ::pread(descriptor, next, size, static_cast<off_t>(offset));
         if (got < 0) {
-            if (errno == EINTR)
+            if (errno == EINTR) {
                 continue;
+            }
             return errno;
         }
-        if (got == 0)
+        if (got == 0) {
             return EIO;
+        }
         next += got;
         offset += static_cast<uint64_t>(got);
         size -= static_cast<size_t>(got);
