@@ -150,6 +150,23 @@ TEST(MeshUtilTest, TheCasesOfTheTriangulation) {
     ExpectCover(pentagon, convex, {0, 0, 1}, 7.0, 1e-9);
 }
 
+TEST(MeshUtilTest, ConvexLoopsWithPointsDelaunayWouldMergeStillTriangulate) {
+    // Two corners closer than Delaunay's tolerance of the bounds' diagonal.
+    const std::vector<Xyz> close = {{0, 0, 0}, {1e-9, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+    ExpectCover(close, Triangulate(close, Sequence(5), {5}), {0, 0, 1}, 16.0, 1e-9);
+
+    // A corner repeated apart in the loop, far from a corner 2e10 away:
+    // Delaunay read the corner it had dropped. Whatever the answer, it
+    // names whole triangles of the vertices.
+    const std::vector<Xyz> far = {{0, 9.75, -3.25}, {6.5, -3, -4}, {-1.5, 14.25, 0}, {1, 3, -1},
+                                  {22548578303.999996, 0, 0}};
+    VertexIndexSet out;
+    MeshUtil::TriangulatePolygon(Vertices(far), Indices({4, 0, 1, 2, 0}), Indices({5}), kUnspecified, out);
+    const Triples triangles = Read(out);
+    EXPECT_EQ(triangles.size() % 3, 0u);
+    for (const uint32_t index : triangles) EXPECT_LT(index, far.size());
+}
+
 TEST(MeshUtilTest, OppositeWindingGivesOppositeTrianglesWhateverTheOrientation) {
     const struct {
         const char* what;

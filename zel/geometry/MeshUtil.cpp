@@ -10,6 +10,7 @@
 #include <vtkPolyData.h>
 #include <vtkPolygon.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <mutex>
@@ -356,6 +357,32 @@ bool IsConvexLoop(vtkPoints* points, uint32_t size, bool outerPositive)
     return vtkPolygon::IsConvex(points, static_cast<int>(size), ids.data());
 }
 
+// Whether two of the points lie so close that VTK's Delaunay, whose
+// tolerance is relative to the diagonal of their bounds, takes them for one:
+// it then leaves one out and, recovering the loop's edges, reads the point it
+// left out. Twice its tolerance, so that rounding in its own distances cannot
+// slip a pair past this test. Sorted by x, a pair is looked for only among
+// neighbours within the distance.
+bool HasPointsVtkMerges(const std::vector<Point2>& handed, std::vector<Point2>& sorted)
+{
+    sorted.assign(handed.begin(), handed.end());
+    double minX = sorted[0].x, maxX = minX, minY = sorted[0].y, maxY = minY;
+    for (const Point2& p : sorted) {
+        minX = std::fmin(minX, p.x);
+        maxX = std::fmax(maxX, p.x);
+        minY = std::fmin(minY, p.y);
+        maxY = std::fmax(maxY, p.y);
+    }
+    const double near = 2.0 * kDelaunayTolerance * std::hypot(maxX - minX, maxY - minY);
+    std::sort(sorted.begin(), sorted.end(), [](const Point2& a, const Point2& b) { return a.x < b.x; });
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        for (size_t j = i + 1; j < sorted.size() && sorted[j].x - sorted[i].x <= near; ++j) {
+            if (std::fabs(sorted[j].y - sorted[i].y) <= near) return true;
+        }
+    }
+    return false;
+}
+
 // Points whose bounds are found in one pass on the calling thread. VTK's own
 // search hands even five points to its thread pool, whose wake-up costs a
 // hundred times the search; the minima and maxima are the same either way.
@@ -411,6 +438,7 @@ struct VtkScratch {
     vtkNew<vtkPolyData> delaunayInput;  // the loop as one polygon cell
     vtkNew<vtkDelaunay2D> delaunay;
     std::vector<Point2> handed;
+    std::vector<Point2> sorted;  // the handed points by x, for the merge test
 };
 
 VtkScratch& Scratch()
@@ -446,7 +474,8 @@ void HandOver(const VertexSet& vertices, const std::vector<uint32_t>& indices,
 }
 
 // Hands the loops to VTK and collects the triangles; false when they do not
-// cover the polygon. A convex single loop goes to constrained Delaunay;
+// cover the polygon. A convex single loop of points VTK keeps apart goes to
+// constrained Delaunay;
 // holes and non-convex loops to the contour triangulator, called directly
 // rather than through its pipeline, which would only add the pipeline's cost
 // to the same computation.
@@ -462,8 +491,8 @@ bool TriangulateWithVtk(VtkScratch& scratch, const std::vector<uint32_t>& indice
         points->SetPoint(static_cast<vtkIdType>(pos), handed[pos].x, handed[pos].y, 0.0);
     points->Modified();
 
-    const bool delaunay =
-        loops.size() == 1 && IsConvexLoop(points, loops[0].size, projection.outerPositive);
+    const bool delaunay = loops.size() == 1 && IsConvexLoop(points, loops[0].size, projection.outerPositive) &&
+                          !HasPointsVtkMerges(handed, scratch.sorted);
     const QuietVtkWarnings quiet;
     if (delaunay) {
         // One polygon cell, counter-clockwise in the frame: Delaunay fills
