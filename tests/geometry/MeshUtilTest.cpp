@@ -167,6 +167,21 @@ TEST(MeshUtilTest, ConvexLoopsWithPointsDelaunayWouldMergeStillTriangulate) {
     for (const uint32_t index : triangles) EXPECT_LT(index, far.size());
 }
 
+TEST(MeshUtilTest, LoopWhoseCornersAllTurnOneWayButThatGoesRoundTwiceEnds) {
+    // Delaunay's recovery of its crossing edges grew without end.
+    const std::vector<Xyz> points = {
+        {-3.25, 12.25, 6}, {-4, -4, -4},    {6.5, 9.75, -1.5}, {5.75, -0.5, 9},    {-2, -0.5, 12.5},
+        {10, 2.25, -2},    {13.5, 4.5, 2},  {1.75, 4.5, 3.75}, {3.75, 3, 3.75},    {6, -1, 6},
+        {7.5, -1, 7.25},   {2, 9.75, 0.75}, {9.75, 2, 4.5},    {9.75, 4.5, 4.5}};
+    for (const auto orientation : {kUnspecified, kOther}) {
+        VertexIndexSet out;
+        MeshUtil::TriangulatePolygon(Vertices(points), Indices(Sequence(14)), Indices({14}), orientation, out);
+        const Triples triangles = Read(out);
+        EXPECT_EQ(triangles.size() % 3, 0u);
+        for (const uint32_t index : triangles) EXPECT_LT(index, points.size());
+    }
+}
+
 TEST(MeshUtilTest, OppositeWindingGivesOppositeTrianglesWhateverTheOrientation) {
     const struct {
         const char* what;

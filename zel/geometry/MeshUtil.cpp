@@ -383,6 +383,30 @@ bool HasPointsVtkMerges(const std::vector<Point2>& handed, std::vector<Point2>& 
     return false;
 }
 
+// Whether the loop goes round once: VTK's convexity test only asks that
+// every corner turn the same way, which a star drawn in one stroke also
+// does, and Delaunay's recovery of such a loop's crossing edges never ends.
+// Once round, the edges' x and y components each change sign twice.
+bool WindsOnce(const std::vector<Point2>& loop)
+{
+    const size_t count = loop.size();
+    const auto changes = [&](double Point2::*axis) {
+        int last = 0;
+        int first = 0;
+        int changed = 0;
+        for (size_t k = 0; k < count; ++k) {
+            const double step = loop[(k + 1) % count].*axis - loop[k].*axis;
+            const int sign = (step > 0) - (step < 0);
+            if (sign == 0) continue;
+            if (first == 0) first = sign;
+            if (last != 0 && sign != last) ++changed;
+            last = sign;
+        }
+        return changed + (last != 0 && last != first ? 1 : 0);
+    };
+    return changes(&Point2::x) <= 2 && changes(&Point2::y) <= 2;
+}
+
 // Points whose bounds are found in one pass on the calling thread. VTK's own
 // search hands even five points to its thread pool, whose wake-up costs a
 // hundred times the search; the minima and maxima are the same either way.
@@ -474,9 +498,9 @@ void HandOver(const VertexSet& vertices, const std::vector<uint32_t>& indices,
 }
 
 // Hands the loops to VTK and collects the triangles; false when they do not
-// cover the polygon. A convex single loop of points VTK keeps apart goes to
-// constrained Delaunay;
-// holes and non-convex loops to the contour triangulator, called directly
+// cover the polygon. A convex single loop that goes round once, of points
+// VTK keeps apart, goes to constrained Delaunay; holes and other loops to
+// the contour triangulator, called directly
 // rather than through its pipeline, which would only add the pipeline's cost
 // to the same computation.
 bool TriangulateWithVtk(VtkScratch& scratch, const std::vector<uint32_t>& indices,
@@ -492,7 +516,7 @@ bool TriangulateWithVtk(VtkScratch& scratch, const std::vector<uint32_t>& indice
     points->Modified();
 
     const bool delaunay = loops.size() == 1 && IsConvexLoop(points, loops[0].size, projection.outerPositive) &&
-                          !HasPointsVtkMerges(handed, scratch.sorted);
+                          WindsOnce(handed) && !HasPointsVtkMerges(handed, scratch.sorted);
     const QuietVtkWarnings quiet;
     if (delaunay) {
         // One polygon cell, counter-clockwise in the frame: Delaunay fills
