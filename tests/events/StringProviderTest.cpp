@@ -17,6 +17,7 @@
 
 #include "tests/events/ExceptionTestCases.h"   // U16, U8
 #include "tests/events/ResourceFile.h"
+#include "tests/support/HostilePaths.h"
 #include "zel/events/IStringProvider.h"
 #include "zel/events/MessageProvider.h"
 
@@ -129,6 +130,28 @@ TEST(StringProviderTest, MissingOrUnreadableFileGivesAnEmptyProvider)
     // A path is a file name, never a URL to fetch.
     MessageProvider byUrl(u"http://127.0.0.1:9/strings.xml");
     EXPECT_EQ(U16(byUrl.GetIStringProvider()->GetString(1000)), u"");
+}
+
+// Every path that is no resource file leaves the provider empty at once: no
+// wait for a writer, no reading of an endless stream, nothing of a file past
+// the bound read into memory.
+TEST(StringProviderTest, PathsThatAreNoResourceFileGiveAnEmptyProviderAtOnce)
+{
+    const uint64_t bound = uint64_t{16} << 20;
+    const HostilePaths paths("<?xml version=\"1.0\" encoding=\"UTF-8\"", bound);
+    ExpectAnsweredWithinLimits(paths.Cases(), [](const HostilePath& c) {
+        MessageProvider provider{UTF16String(UTF8String(c.path.c_str()))};
+        const IStringProvider& strings = *provider.GetIStringProvider();
+        return strings.GetString(0).Length() == 0 && strings.GetString(1).Length() == 0 &&
+               strings.GetLocale().Length() == 0;
+    });
+
+    // The bound itself is still read: a file of exactly 16 MiB loads.
+    std::string xml = ResourceXml({{1, "one"}});
+    xml.resize(bound, ' ');
+    TempFile file(xml);
+    MessageProvider provider(file.Path16());
+    EXPECT_EQ(U16(provider.GetIStringProvider()->GetString(1)), u"one");
 }
 
 TEST(StringProviderTest, EntityExpansionBombIsRefused)

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +26,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "zel/core/StringUtil.h"
+#include "zel/platform/InputFile.h"
 
 namespace Zel {
 
@@ -50,6 +50,11 @@ constexpr unsigned int kEntityExpansionLimit = 100;
 constexpr size_t kExpansionPerByte = 64;
 constexpr size_t kMaxExpandedUnits = size_t{8} << 20;
 constexpr size_t kNodeWeight = 16;
+
+// The file itself is held to the bytes of the expanded document's bound, and
+// refused from its size alone: a file far past it is never read into memory
+// nor buffered by the parser on its way to being refused.
+constexpr uint64_t kMaxFileBytes = uint64_t{kMaxExpandedUnits} * sizeof(char16_t);
 
 // Elements may nest this deep, entity replacement included. With namespace
 // processing on, the parser walks the whole element stack for every start
@@ -225,14 +230,13 @@ bool ReadFile(const UTF16String& path, std::string& content)
     const std::string name(narrow.Value(), narrow.Length());
     if (name.empty() || name.find('\0') != std::string::npos)
         return false;
+    // A FIFO, a device or a folder in the file's place is refused before
+    // anything is read from it.
     try {
-        std::ifstream file(name, std::ios::binary);
-        if (!file)
-            return false;
-        content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-        return !file.bad();
-    } catch (const std::exception&) {
-        return false;   // a folder, or a read error
+        platform::InputFile file = platform::OpenInputFile(name.c_str(), kMaxFileBytes);
+        return file.error == 0 && platform::ReadInputFile(file, content, kMaxFileBytes) == 0;
+    } catch (const std::bad_alloc&) {
+        return false;
     }
 }
 

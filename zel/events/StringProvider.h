@@ -21,9 +21,12 @@
 // included) stores its text under id 0. A file that is missing, unreadable or
 // not well-formed XML leaves the provider empty; construction never throws.
 //
-// The file is outside input. It is parsed without fetching or reading
-// anything else: no external DTD, no external entity, no schema; a document
-// type that expands entities too often is rejected as malformed. A file is
+// The file is outside input. Anything but a regular file (a FIFO, a device,
+// a socket, a folder; a link is followed) and a file larger than 16 MiB are
+// refused before a byte is read, and leave the provider empty. It is parsed
+// without fetching or reading anything else: no external DTD, no external
+// entity, no schema; a document type that expands entities too often is
+// rejected as malformed. A file is
 // also refused, leaving the provider empty, when the document it expands to
 // holds more than 64 UTF-16 units for each byte of the file or more than
 // 8 Mi units (16 MiB) in all, or nests its elements more than 1000 deep;
