@@ -34,6 +34,8 @@
 namespace Zel::test {
 
 struct HostilePath {
+    enum Kind { kFifo, kLinkToDevZero, kFolder, kSocket, kEmpty, kTruncatedHeader, kJustPastBound, kFarPastBound };
+    Kind kind;
     std::string name;
     std::string path;
 };
@@ -51,17 +53,20 @@ public:
         }
         m_folder = folder;
 
-        Add("FIFO with no writer", "fifo", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; });
-        Add("link to /dev/zero", "zero", [](const std::string& path) { return ::symlink("/dev/zero", path.c_str()) == 0; });
-        Add("folder", "folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0700) == 0; });
-        Add("socket", "socket", [this](const std::string& path) { return BindSocket(path); });
-        Add("empty file", "empty", [](const std::string& path) { return Write(path, ""); });
-        Add("truncated header", "header", [&header](const std::string& path) { return Write(path, header); });
+        using Path = const std::string&;
+        Add(HostilePath::kFifo, "FIFO with no writer", [](Path path) { return ::mkfifo(path.c_str(), 0600) == 0; });
+        Add(HostilePath::kLinkToDevZero, "link to /dev/zero",
+            [](Path path) { return ::symlink("/dev/zero", path.c_str()) == 0; });
+        Add(HostilePath::kFolder, "folder", [](Path path) { return ::mkdir(path.c_str(), 0700) == 0; });
+        Add(HostilePath::kSocket, "socket", [this](Path path) { return BindSocket(path); });
+        Add(HostilePath::kEmpty, "empty file", [](Path path) { return Write(path, ""); });
+        Add(HostilePath::kTruncatedHeader, "truncated header", [&header](Path path) { return Write(path, header); });
         if (sizeBound != 0) {
-            Add("file just past the size bound", "past",
-                [sizeBound](const std::string& path) { return Sparse(path, sizeBound + 1); });
+            Add(HostilePath::kJustPastBound, "file just past the size bound",
+                [sizeBound](Path path) { return Sparse(path, sizeBound + 1); });
         }
-        Add("file far past any size bound", "far", [](const std::string& path) { return Sparse(path, uint64_t{64} << 30); });
+        Add(HostilePath::kFarPastBound, "file far past any size bound",
+            [](Path path) { return Sparse(path, uint64_t{64} << 30); });
     }
     ~HostilePaths()
     {
@@ -78,16 +83,16 @@ public:
     const std::vector<HostilePath>& Cases() const { return m_cases; }
 
 private:
-    void Add(const char* name, const char* file, const std::function<bool(const std::string&)>& make)
+    void Add(HostilePath::Kind kind, const char* name, const std::function<bool(const std::string&)>& make)
     {
         if (m_folder.empty())
             return;
-        const std::string path = m_folder + "/" + file;
+        const std::string path = m_folder + "/" + std::to_string(kind);
         if (!make(path)) {
             ADD_FAILURE() << "making the " << name << ": " << std::strerror(errno);
             return;
         }
-        m_cases.push_back({name, path});
+        m_cases.push_back({kind, name, path});
     }
 
     static bool Write(const std::string& path, const std::string& bytes)

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "tests/support/HostilePaths.h"
 #include "tests/telemetry/ClientTestSupport.h"
 #include "zel/platform/KnownFolders.h"
 #include "zel/platform/ModulePath.h"
@@ -336,6 +337,14 @@ TEST(FileVersionTest, ReadFromTheVersionNote)
     EXPECT_EQ(ParseVersion("v1-2"), MakeVersion(1, 2, 0, 0));
     EXPECT_EQ(ParseVersion("1.2.3.4.5"), MakeVersion(1, 2, 3, 4));
     EXPECT_EQ(ParseVersion("99999"), MakeVersion(0xFFFF, 0, 0, 0));
+}
+
+// A module path that names no library gives no version, and at once.
+TEST(FileVersionTest, PathsThatAreNoLibraryGiveNone)
+{
+    const Zel::test::HostilePaths paths(std::string("\x7F" "ELF\x02\x01", 6), 0);
+    Zel::test::ExpectAnsweredWithinLimits(
+        paths.Cases(), [](const Zel::test::HostilePath& c) { return FileVersion(Utf8ToWide(c.path)) == 0; });
 }
 
 TEST(ModulePathTest, ByAddressByHandleAndTheExecutable)

@@ -1,13 +1,12 @@
 #include "zel/platform/FileVersion.h"
 
 #include <elf.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 #include <cstring>
 #include <vector>
 
 #include "zel/platform/DescriptorIO.h"
+#include "zel/platform/InputFile.h"
 
 namespace Zel::platform {
 namespace {
@@ -188,10 +187,10 @@ bool SearchImage(const ImageReader& image, uint64_t& version)
 
 bool ReadFileVersion(const std::string& path, uint64_t& version)
 {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat info {};
-    return file.IsOpen() && ::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode) &&
-           SearchImage(FileReader(file.Get(), static_cast<uint64_t>(info.st_size)), version);
+    // Module paths come from outside too: a FIFO in one's place must not
+    // stall the reader in its open.
+    const InputFile file = OpenInputFile(path.c_str());
+    return file.error == 0 && SearchImage(FileReader(file.descriptor.Get(), file.size), version);
 }
 
 bool ReadFileVersionFromImage(std::string_view image, uint64_t& version)
