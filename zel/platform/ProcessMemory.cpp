@@ -1,14 +1,14 @@
 #include "zel/platform/ProcessMemory.h"
 
 #include <atomic>
-#include <cerrno>
 #include <iterator>
 #include <limits>
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/sysinfo.h>
 #include <unistd.h>
+
+#include "zel/platform/InputFile.h"
 
 namespace Zel::platform {
 namespace {
@@ -31,29 +31,8 @@ constexpr uint64_t kUserAddressSpace = uint64_t{3} << 30;
 constexpr size_t kMaxStatusBytes = 64 * 1024;
 
 bool ReadProcSelfStatus(std::string& text) {
-    const int fd = ::open("/proc/self/status", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    text.clear();
-    char chunk[4096];
-    bool ok = true;
-    while (text.size() < kMaxStatusBytes) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ok = false;
-            break;
-        }
-        if (got == 0) {
-            break;
-        }
-        text.append(chunk, static_cast<size_t>(got));
-    }
-    ::close(fd);
-    return ok;
+    InputFile file = OpenInputFile("/proc/self/status", kMaxStatusBytes);
+    return file.error == 0 && ReadInputFile(file, text, kMaxStatusBytes) == 0;
 }
 
 constinit std::atomic<ProcessStatusReader> g_statusReader{nullptr};
