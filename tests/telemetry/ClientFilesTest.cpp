@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/HostilePaths.h"
 #include "tests/telemetry/ClientTestSupport.h"
 #include "zel/telemetry/client/ClientFiles.h"
 #include "zel/telemetry/client/ClientPaths.h"
@@ -74,6 +75,23 @@ TEST(ClientFilesTest, ReadTextFileRefusesHugeFilesAndPipes)
     // A pipe without a writer would block a plain open for reading.
     ASSERT_EQ(::mkfifo(folder.Path("pipe").c_str(), 0600), 0);
     EXPECT_FALSE(ReadTextFile(folder.Wide("pipe"), text, -1));
+}
+
+// The slp.json and configuration readers go through ReadTextFile: what is no
+// text file answers false at once, an empty file is the empty text, and a cut
+// byte-order mark is just a byte.
+TEST(ClientFilesTest, ReadTextFileAnswersPathsThatAreNoTextFileAtOnce)
+{
+    const Zel::test::HostilePaths paths("\xFE", static_cast<uint64_t>(kMaxTextFileBytes));
+    Zel::test::ExpectAnsweredWithinLimits(paths.Cases(), [](const Zel::test::HostilePath& c) {
+        std::string text = "stale";
+        const bool read = ReadTextFile(Utf8ToWide(c.path), text, -1);
+        switch (c.kind) {
+        case Zel::test::HostilePath::kEmpty: return read && text.empty();
+        case Zel::test::HostilePath::kTruncatedHeader: return read && text == "\xFE";
+        default: return !read && text.empty();
+        }
+    });
 }
 
 TEST(ClientFilesTest, ReadFileBytesKeepsItsCachedHandleWhileReadsGiveBytes)
