@@ -138,8 +138,8 @@ TEST(StringProviderTest, MissingOrUnreadableFileGivesAnEmptyProvider)
 TEST(StringProviderTest, PathsThatAreNoResourceFileGiveAnEmptyProviderAtOnce)
 {
     const uint64_t bound = uint64_t{16} << 20;
-    const HostilePaths paths("<?xml version=\"1.0\" encoding=\"UTF-8\"", bound);
-    ExpectAnsweredWithinLimits(paths.Cases(), [](const HostilePath& c) {
+    HostilePaths paths("<?xml version=\"1.0\" encoding=\"UTF-8\"", bound);
+    ExpectAnsweredWithinLimits(paths, [](const HostilePath& c) {
         MessageProvider provider{UTF16String(UTF8String(c.path.c_str()))};
         const IStringProvider& strings = *provider.GetIStringProvider();
         return strings.GetString(0).Length() == 0 && strings.GetString(1).Length() == 0 &&

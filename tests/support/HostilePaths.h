@@ -2,7 +2,7 @@
 // thing, and a way to run the reader on each under a memory limit.
 //
 //   HostilePaths paths("<?xml version=", 16u << 20);
-//   ExpectAnsweredWithinLimits(paths.Cases(), [](const HostilePath& c) {
+//   ExpectAnsweredWithinLimits(paths, [](const HostilePath& c) {
 //       return ReaderAnswersItsFailure(c.path);
 //   });
 //
@@ -68,19 +68,26 @@ public:
         Add(HostilePath::kFarPastBound, "file far past any size bound",
             [](Path path) { return Sparse(path, uint64_t{64} << 30); });
     }
-    ~HostilePaths()
-    {
-        for (const HostilePath& c : m_cases)
-            ::remove(c.path.c_str());
-        if (m_socket >= 0)
-            ::close(m_socket);
-        if (!m_folder.empty())
-            ::rmdir(m_folder.c_str());
-    }
+    ~HostilePaths() { Remove(); }
     HostilePaths(const HostilePaths&) = delete;
     HostilePaths& operator=(const HostilePaths&) = delete;
 
     const std::vector<HostilePath>& Cases() const { return m_cases; }
+
+    // Removes the paths and their folder now (a child that ends without
+    // running destructors calls it itself).
+    void Remove()
+    {
+        for (const HostilePath& c : m_cases)
+            ::remove(c.path.c_str());
+        m_cases.clear();
+        if (m_socket >= 0)
+            ::close(m_socket);
+        m_socket = -1;
+        if (!m_folder.empty())
+            ::rmdir(m_folder.c_str());
+        m_folder.clear();
+    }
 
 private:
     void Add(HostilePath::Kind kind, const char* name, const std::function<bool(const std::string&)>& make)
@@ -125,14 +132,13 @@ private:
     int m_socket = -1;
 };
 
-// Runs `answers` on every case in a child process whose address space may
+// Runs `answers` on every case of `paths` in a child process whose address space may
 // grow by at most `headroom` bytes, and expects each to give the reader's
 // answer. An allocation past the limit ends the child with a message, so a
 // reader that buffers a stream until memory runs out fails, rather than
 // answering false once its allocation fails; an alarm ends a child that
 // hangs, so a blocking open fails the test instead of stalling it.
-inline void ExpectAnsweredWithinLimits(const std::vector<HostilePath>& cases,
-                                       const std::function<bool(const HostilePath&)>& answers,
+inline void ExpectAnsweredWithinLimits(HostilePaths& paths, const std::function<bool(const HostilePath&)>& answers,
                                        uint64_t headroom = uint64_t{256} << 20)
 {
     const auto run = [&] {
@@ -154,7 +160,7 @@ inline void ExpectAnsweredWithinLimits(const std::vector<HostilePath>& cases,
             std::_Exit(3);
         });
         bool all = true;
-        for (const HostilePath& c : cases) {
+        for (const HostilePath& c : paths.Cases()) {
             // Named first: a case that hangs or runs out of memory is the
             // last one named.
             std::fprintf(stderr, "%s: ", c.name.c_str());
@@ -166,6 +172,7 @@ inline void ExpectAnsweredWithinLimits(const std::vector<HostilePath>& cases,
                 std::fprintf(stderr, "answered\n");
             }
         }
+        paths.Remove();
         std::fflush(stderr);
         std::_Exit(all ? 0 : 1);
     };

@@ -82,8 +82,8 @@ TEST(ClientFilesTest, ReadTextFileRefusesHugeFilesAndPipes)
 // byte-order mark is just a byte.
 TEST(ClientFilesTest, ReadTextFileAnswersPathsThatAreNoTextFileAtOnce)
 {
-    const Zel::test::HostilePaths paths("\xFE", static_cast<uint64_t>(kMaxTextFileBytes));
-    Zel::test::ExpectAnsweredWithinLimits(paths.Cases(), [](const Zel::test::HostilePath& c) {
+    Zel::test::HostilePaths paths("\xFE", static_cast<uint64_t>(kMaxTextFileBytes));
+    Zel::test::ExpectAnsweredWithinLimits(paths, [](const Zel::test::HostilePath& c) {
         std::string text = "stale";
         const bool read = ReadTextFile(Utf8ToWide(c.path), text, -1);
         switch (c.kind) {

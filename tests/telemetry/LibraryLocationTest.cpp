@@ -342,9 +342,9 @@ TEST(FileVersionTest, ReadFromTheVersionNote)
 // A module path that names no library gives no version, and at once.
 TEST(FileVersionTest, PathsThatAreNoLibraryGiveNone)
 {
-    const Zel::test::HostilePaths paths(std::string("\x7F" "ELF\x02\x01", 6), 0);
+    Zel::test::HostilePaths paths(std::string("\x7F" "ELF\x02\x01", 6), 0);
     Zel::test::ExpectAnsweredWithinLimits(
-        paths.Cases(), [](const Zel::test::HostilePath& c) { return FileVersion(Utf8ToWide(c.path)) == 0; });
+        paths, [](const Zel::test::HostilePath& c) { return FileVersion(Utf8ToWide(c.path)) == 0; });
 }
 
 TEST(ModulePathTest, ByAddressByHandleAndTheExecutable)
