@@ -541,6 +541,11 @@ bool IsTrusted(const std::u16string& path)
     return VerifyPublisher(path) == 1;
 }
 
+uint32_t ReadModuleResource(std::vector<uint8_t>&, const char*, const char*)
+{
+    return 0;
+}
+
 std::string ErrorText(uint32_t code)
 {
     if (code == ~uint32_t{0}) {
