@@ -10,9 +10,8 @@
 // copy (IsTrusted in MessageSender.h: a detached signature of the expected
 // publisher in "wyxdesktopsdk.env.sig" beside it, both files and their
 // folders writable by their owners alone); otherwise it is taken as absent.
-// The message to
-// the service goes to roaming application data / Halvorne / WYXSDK / JSON /
-// InternalMessage.json.user:
+// The message to the service goes to roaming application data / Halvorne /
+// WYXSDK / JSON / InternalMessage.json.user:
 //
 //   {"_command": "InternalMessage", "_msg": "ReloadConfig", "_pid": 4711, "reset": true}
 //

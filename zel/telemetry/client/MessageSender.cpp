@@ -185,7 +185,7 @@ void internal::MakeClientStates()
     Zel::platform::PrepareSignatureChecks();
     TheTrustSettings();
     MakeLocationStates();
-    JsonText().Utf8();
+    JsonText().Utf8();   // the text that every empty holder answers
     TheSenders();
 }
 

@@ -6,9 +6,10 @@
 // Each of them is made on first use, and a state made on first use goes at
 // process end before every state that was made earlier. The library's
 // usage-data states (the session, the connector and the callback registry)
-// end the sessions they hold when they go, through the core sender, while
-// the core library is still loaded; so each of them makes the client's
-// states from its own constructor:
+// reach the core sender, and the connector and the registry end the
+// sessions they still hold when they go, which must happen while the core
+// library is still loaded; so each of them makes the client's states from
+// its own constructor:
 //
 //   CallbackRegistry() { Halvorne::WyxDesktopSDK::internal::MakeClientStates(); }
 //
