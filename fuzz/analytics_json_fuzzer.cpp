@@ -1,7 +1,8 @@
 // Fuzzes the analytics client's JSON reader and the wildcard matcher.
 //
 // First byte even: the rest is JSON text. What parses is written, and the
-// written text parses to an equal document that writes the same text again.
+// written text parses to an equal document that writes the same text again;
+// the text followed by a zero unit never parses.
 // First byte odd: the rest is a wildcard list and a name (split at the first
 // zero byte, read as UTF-16 units); the direct match agrees with the
 // expression the list stands for.
@@ -50,6 +51,11 @@ bool Near(const JsonDocument& a, const JsonDocument& b)
 void FuzzJson(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    // A zero unit after the text is never white space, whether or not the
+    // text before it is JSON.
+    JsonDocument zeroEnded;
+    Check(!ParseJson(zeroEnded, JsonText(text + '\0')));
+    Check(ToJsonText(zeroEnded) == "null");
     JsonDocument document;
     if (!ParseJson(document, JsonText(text))) {
         // An empty text leaves the document empty; any other is a null value.

@@ -35,7 +35,16 @@ struct ConfigurationWorld {
         installed = WideToUtf8(DataFolder()) + "/wyxdesktopsdk.env";
     }
 
-    void Ship(const std::string& text, mode_t mode = 0644) { WriteBytes(source, text, mode); }
+    // Signed by the expected publisher unless told otherwise.
+    void Ship(const std::string& text, mode_t mode = 0644) { ShipSigned(text, &world.publisher, mode); }
+    void ShipSigned(const std::string& text, const client_test::Identity* signer, mode_t mode = 0644)
+    {
+        ::unlink((source + ".sig").c_str());
+        WriteBytes(source, text, mode);
+        if (signer != nullptr) {
+            client_test::SignFile(source, *signer);
+        }
+    }
 
     // Whether ReloadConfig told the service to reload, forgetting it.
     bool Reloaded()
@@ -92,6 +101,54 @@ TEST(ClientConfigurationTest, ReloadConfig)
         ReloadConfig();
         EXPECT_FALSE(w.Reloaded());
     });
+}
+
+// A shipped copy whose signature does not vouch for it counts as absent: it
+// is not installed, and an installed copy goes.
+TEST(ClientConfigurationTest, UnverifiedSourceCountsAsAbsent)
+{
+    struct Case {
+        const char* name;
+        void (*ship)(ConfigurationWorld& w);
+    };
+    const Case cases[] = {
+        {"unsigned", [](ConfigurationWorld& w) { w.ShipSigned("C=2\n", nullptr); }},
+        {"signed by a signer outside the trust store",
+         [](ConfigurationWorld& w) {
+             const client_test::Identity stranger = client_test::MakeIdentity("Stranger Root", nullptr, true);
+             w.ShipSigned("C=2\n", nullptr);
+             client_test::SignFile(w.source, client_test::MakeIdentity("Halvorne", &stranger, false));
+         }},
+        {"signed by another publisher",
+         [](ConfigurationWorld& w) {
+             w.ShipSigned("C=2\n", nullptr);
+             client_test::SignFile(w.source, client_test::MakeIdentity("Someone Else", &w.world.authority, false));
+         }},
+        {"signed for other bytes",
+         [](ConfigurationWorld& w) {
+             w.Ship("C=1\n");
+             WriteBytes(w.source, "C=2\n", 0644);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunInOwnProcess([&c] {
+            ConfigurationWorld w;
+            c.ship(w);
+            ReloadConfig();
+            EXPECT_FALSE(Exists(w.installed));
+            EXPECT_FALSE(w.Reloaded());
+
+            w.Ship("C=1\n");
+            ReloadConfig();
+            ASSERT_EQ(ReadBytes(w.installed), "C=1\n");
+            EXPECT_TRUE(w.Reloaded());
+            c.ship(w);
+            ReloadConfig();
+            EXPECT_FALSE(Exists(w.installed));
+            EXPECT_TRUE(w.Reloaded());
+        });
+    }
 }
 
 TEST(ClientConfigurationTest, RunsWhenTheCoreSenderIsMade)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/telemetry/JsonTestSupport.h"
 #include "zel/telemetry/client/JsonDocument.h"
@@ -66,6 +67,41 @@ TEST(JsonDocumentTest, TextThatIsNoJsonParsesToNull)
     EXPECT_TRUE(document.IsEmpty());
     EXPECT_FALSE(ParseJson(document, JsonText()));
     EXPECT_TRUE(document.IsEmpty());
+}
+
+// The whole text is read, zero units included: one is JSON only escaped
+// inside a string.
+TEST(JsonDocumentTest, ZeroUnitsAreJsonOnlyEscapedInStrings)
+{
+    using namespace std::string_literals;
+    const std::pair<std::string, bool> cases[] = {
+        {"\0"s, false},
+        {"123\0"s, false},
+        {"[1]\0garbage"s, false},
+        {"{\"a\":1}\0{"s, false},
+        {"\0 1"s, false},
+        {"[1,\0 2]"s, false},
+        {"{\"a\":\0 1}"s, false},
+        {"1 \0 "s, false},
+        {"\"a\0b\""s, false},
+        {"{\"a\0\": 1}"s, false},
+        {R"("a\u0000b")", true},
+        {R"({"a\u0000": 1})", true},
+    };
+    for (const auto& [text, json] : cases) {
+        std::string shown;
+        for (const char c : text) {
+            shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+        }
+        JsonDocument document;
+        EXPECT_EQ(ParseJson(document, JsonText(text)), json) << shown;
+        if (!json) {
+            EXPECT_EQ(ToJsonText(document), "null");
+        }
+    }
+    const JsonDocument escaped = Parsed(R"({"a\u0000": "b\u0000c"})");
+    EXPECT_EQ(escaped.MemberNames(), (std::vector<std::string>{"a\0"s}));
+    EXPECT_EQ(escaped.Member(JsonText("a\0"s)).Text().Utf8(), "b\0c"s);
 }
 
 TEST(JsonDocumentTest, DeepNestingIsRefusedWithoutACrash)

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/telemetry/AnalyticsTestSupport.h"
 #include "zel/telemetry/client/MessageSender.h"
@@ -248,6 +249,24 @@ TEST(LibraryLoadingTest, SenderIdsAndExportNames)
     EXPECT_EQ(LibraryMessageSender("WyxSDKCore.dll", nullptr, nullptr).LibraryFileComponent(), u"WyxSDKCore.dll");
     EXPECT_FALSE(derived.AttachModule(nullptr));
     EXPECT_FALSE(derived.IsLoaded());
+}
+
+// Shared objects carry no resources: a loaded library, as a file that is
+// not loaded, answers as a module without the resource.
+TEST(LibraryLoadingTest, ModuleResourcesAreNeverFound)
+{
+    RunInOwnProcess([] {
+        AnalyticsWorld world;
+        const std::string path = world.Install("core-4", world.ExecutableFolder());
+        ASSERT_EQ(SendProbe(CoreSender()), 0);
+        for (const std::string& module : {std::string("WyxSDKCore.dll"), path}) {
+            for (const char* resource : {"16,1", "RCDATA,CONFIG", ""}) {
+                std::vector<uint8_t> bytes = {1, 2, 3};
+                EXPECT_EQ(ReadModuleResource(bytes, module.c_str(), resource), 0u) << module << " " << resource;
+                EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 2, 3}));
+            }
+        }
+    });
 }
 
 TEST(LibraryLoadingTest, ErrorTexts)

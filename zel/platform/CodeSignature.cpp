@@ -8,6 +8,7 @@
 // Before cms.h, which declares its PEM routines only when this is included.
 #include <openssl/pem.h>
 #include <openssl/cms.h>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/objects.h>
 #include <openssl/x509.h>
@@ -197,6 +198,11 @@ bool VerifyDetachedSignature(std::string_view content, std::string_view signatur
         signers.clear();
     }
     return verified;
+}
+
+void PrepareSignatureChecks()
+{
+    OPENSSL_init_crypto(0, nullptr);
 }
 
 }  // namespace Zel::platform

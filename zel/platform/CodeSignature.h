@@ -49,4 +49,10 @@ ZEL_API bool ReadTrustedFile(const std::string& path, std::string& bytes, size_t
 ZEL_API bool VerifyDetachedSignature(std::string_view content, std::string_view signature,
                                      const std::string& trustStore, std::vector<std::string>& signers);
 
+// Sets up the signature library's process-wide state, which it otherwise
+// sets up on the first check and tears down at process end, in the order
+// of first use like every other state. A caller that may check signatures
+// while its own state goes at process end calls this first.
+void PrepareSignatureChecks();
+
 }  // namespace Zel::platform

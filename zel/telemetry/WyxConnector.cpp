@@ -6,6 +6,8 @@
 #include <mutex>
 #include <utility>
 
+#include "zel/telemetry/client/internal/ClientStates.h"
+
 namespace Zel {
 
 namespace {
@@ -18,6 +20,11 @@ struct WyxConnectorState {
     ITranslationEventListenerFactory* factory = nullptr;
     IWyxSessionManager* manager = nullptr;
     std::recursive_mutex lock;
+
+    // The host's session manager may end the session through the core
+    // sender when this state goes: the client's states must outlive it (see
+    // ClientStates.h).
+    WyxConnectorState() { Halvorne::WyxDesktopSDK::internal::MakeClientStates(); }
 
     void Reset()
     {
@@ -61,6 +68,11 @@ constexpr const char* kComponentsProductGuid = "{B3E85D27-90A1-4C6F-8D12-5F7A3E6
 struct CallbackRegistry {
     std::map<IWyxWrapper*, UTF8String> sessions;
     std::recursive_mutex lock;
+
+    // A wrapper may end its session through the core sender when the
+    // registry goes: the client's states must outlive it (see
+    // ClientStates.h).
+    CallbackRegistry() { Halvorne::WyxDesktopSDK::internal::MakeClientStates(); }
 
     // At unload every wrapper still registered has its session ended.
     ~CallbackRegistry()

@@ -9,6 +9,7 @@
 #include "zel/telemetry/WyxWorkdataEventListener.h"
 #include "zel/telemetry/client/Commands.h"
 #include "zel/telemetry/client/Facet.h"
+#include "zel/telemetry/client/internal/ClientStates.h"
 
 namespace Zel {
 
@@ -47,6 +48,10 @@ public:
 };
 
 struct WyxUtilState {
+    // The session's start reaches the core sender: the client's states must
+    // outlive this one (see ClientStates.h).
+    WyxUtilState() { Wyx::internal::MakeClientStates(); }
+
     std::atomic<uint32_t> referenceCount{0};
     bool active = false;
     std::optional<HostProductInfo> hostInfo;

@@ -5,6 +5,7 @@
 #include "zel/telemetry/client/ClientSystem.h"
 #include "zel/telemetry/client/JsonDocument.h"
 #include "zel/telemetry/client/LibraryLocation.h"
+#include "zel/telemetry/client/MessageSender.h"
 
 namespace Halvorne::WyxDesktopSDK {
 
@@ -62,7 +63,11 @@ void ReloadConfig()
     }
     const std::u16string installed = CombinePath(dataFolder, kConfigurationFileName);
 
-    if (FileExists(source) && !IsDirectory(source) && IsTrustedFile(source)) {
+    // The libraries act on what the configuration says, so it is taken only
+    // from a copy vouched for as a library copy is: its own bytes and a
+    // detached signature beside it, both only their owner can have written,
+    // signed by the expected publisher. Any other copy counts as absent.
+    if (IsTrusted(source)) {
         if (!Differs(source, installed)) {
             return;
         }

@@ -6,10 +6,12 @@
 //   ReloadConfig();   // once, when the core sender is made
 //
 // The file's content is opaque here: it is only compared, copied and
-// removed. A shipped copy counts only when it passes the client's trust
-// rule (IsTrustedFile); otherwise it is taken as absent. The message to
-// the service goes to roaming application data / Halvorne / WYXSDK / JSON /
-// InternalMessage.json.user:
+// removed. A shipped copy counts only when it passes the check of a library
+// copy (IsTrusted in MessageSender.h: a detached signature of the expected
+// publisher in "wyxdesktopsdk.env.sig" beside it, both files and their
+// folders writable by their owners alone); otherwise it is taken as absent.
+// The message to the service goes to roaming application data / Halvorne /
+// WYXSDK / JSON / InternalMessage.json.user:
 //
 //   {"_command": "InternalMessage", "_msg": "ReloadConfig", "_pid": 4711, "reset": true}
 //

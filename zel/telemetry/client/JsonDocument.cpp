@@ -1,5 +1,6 @@
 #include "zel/telemetry/client/JsonDocument.h"
 
+#include <rapidjson/memorystream.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
@@ -719,8 +720,13 @@ bool ParseJson(JsonDocument& document, const JsonText& text)
     JsonValue root;
     TreeBuilder builder(root);
     rapidjson::Reader reader;
-    rapidjson::StringStream stream(text.Utf8().c_str());
-    const bool parsed = !reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder).IsError();
+    const std::string& utf8 = text.Utf8();
+    rapidjson::MemoryStream stream(utf8.data(), utf8.size());
+    // The parser takes a zero unit for the end of the text, so one outside a
+    // string would end it early: the text is JSON only when the parser went
+    // all the way to its real end.
+    const bool parsed =
+        !reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder).IsError() && stream.Tell() == utf8.size();
     document = parsed ? JsonDocument(std::move(root)) : JsonDocument(JsonValue());
     return parsed;
 }

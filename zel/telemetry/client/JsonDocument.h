@@ -184,7 +184,9 @@ ZEL_API JsonDocument MakeJsonBool(bool value);
 ZEL_API const JsonDocument& NullJsonDocument();
 
 // Replaces the document by the value of the text; false (and a null value)
-// when the text is empty, no JSON, or nested deeper than kMaxJsonDepth.
+// when the text is empty, no JSON, or nested deeper than kMaxJsonDepth. The
+// text is read to its full length: a zero unit is JSON only inside a string
+// and escaped, as \u0000.
 ZEL_API bool ParseJson(JsonDocument& document, const JsonText& text);
 // Pretty-printed with an indentation of four; "" for an empty holder.
 ZEL_API std::string ToJsonText(const JsonDocument& document);

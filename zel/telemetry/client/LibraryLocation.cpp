@@ -9,6 +9,7 @@
 #include "zel/telemetry/client/ClientPaths.h"
 #include "zel/telemetry/client/ClientSystem.h"
 #include "zel/telemetry/client/RecursiveLock.h"
+#include "zel/telemetry/client/internal/ClientStates.h"
 
 namespace Halvorne::WyxDesktopSDK {
 namespace {
@@ -35,6 +36,18 @@ Location& TheLocation()
 {
     static Location location;
     return location;
+}
+
+// The data folder, chosen once per process.
+struct DataFolderChoice {
+    std::once_flag once;
+    std::u16string folder;
+};
+
+DataFolderChoice& TheDataFolderChoice()
+{
+    static DataFolderChoice choice;
+    return choice;
 }
 
 std::u16string Join(std::u16string folder, std::initializer_list<const char16_t*> parts)
@@ -101,6 +114,12 @@ struct CandidateSearch {
 
 }  // namespace
 
+void internal::MakeLocationStates()
+{
+    TheLocation();
+    TheDataFolderChoice();
+}
+
 bool IsTrustedFile(const std::u16string& path)
 {
     return Zel::platform::IsTrustedEntry(WideToUtf8(path)) &&
@@ -156,15 +175,15 @@ std::u16string DefaultLanternLibraryFolder(const char16_t* subPath)
 
 std::u16string DataFolder(const char* subPath)
 {
-    static std::once_flag once;
-    static std::u16string cached;
-    std::call_once(once, [] {
+    DataFolderChoice& choice = TheDataFolderChoice();
+    std::call_once(choice.once, [&choice] {
         std::u16string folder = DataFolderBelow(RunsAsLocalSystem() ? 2 : 1);
         if (folder.empty() || !CanWrite(folder)) {
             folder = DataFolderBelow(2);
         }
-        cached = std::move(folder);
+        choice.folder = std::move(folder);
     });
+    const std::u16string& cached = choice.folder;
     if (subPath == nullptr || cached.empty()) {
         return cached;
     }

@@ -14,6 +14,7 @@
 #include "zel/telemetry/client/ClientConfiguration.h"
 #include "zel/telemetry/client/ClientPaths.h"
 #include "zel/telemetry/client/ClientSystem.h"
+#include "zel/telemetry/client/internal/ClientStates.h"
 
 namespace Halvorne::WyxDesktopSDK {
 namespace {
@@ -176,6 +177,17 @@ JsonDocument StringPayload(std::initializer_list<const char*> pairs)
 }
 
 }  // namespace
+
+void internal::MakeClientStates()
+{
+    // Older first: the senders use the others while they load, and go at
+    // process end before them.
+    Zel::platform::PrepareSignatureChecks();
+    TheTrustSettings();
+    MakeLocationStates();
+    JsonText().Utf8();   // the text that every empty holder answers
+    TheSenders();
+}
 
 // --- MessageSender ---------------------------------------------------------
 
@@ -527,6 +539,11 @@ int32_t VerifyPublisher(const std::u16string& path)
 bool IsTrusted(const std::u16string& path)
 {
     return VerifyPublisher(path) == 1;
+}
+
+uint32_t ReadModuleResource(std::vector<uint8_t>&, const char*, const char*)
+{
+    return 0;
 }
 
 std::string ErrorText(uint32_t code)

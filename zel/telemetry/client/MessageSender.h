@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "zel/core/Export.h"
 #include "zel/platform/LoadedModules.h"
@@ -181,6 +182,14 @@ ZEL_API bool IsTrusted(const std::u16string& path);
 // is loaded. Meant for tests only; null removes it.
 using LibraryCheckedHook = void (*)(const std::u16string& path);
 ZEL_API void SetLibraryCheckedHook(LibraryCheckedHook hook);
+
+// Reads a resource of a module: the module loaded under that name, else the
+// file (relative to this library's folder); the resource named "type,name",
+// each part a number or a name. Shared objects carry no resources, so every
+// module here is one without the resource asked for: the answer is 0, the
+// size of a missing resource, and nothing is read (the bytes stay as they
+// were).
+ZEL_API uint32_t ReadModuleResource(std::vector<uint8_t>& bytes, const char* module, const char* resource);
 
 // "Error code: 2 (0x2) - No such file or directory"; all bits set stands for
 // the calling thread's last error (errno).
