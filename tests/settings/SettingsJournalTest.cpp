@@ -218,6 +218,19 @@ TEST_F(SettingsJournalFileTest, NothingIsWrittenWithoutSettingsPathOrFolder)
     EXPECT_EQ(Entries(), 1u);
 }
 
+TEST_F(SettingsJournalFileTest, HeaderTextsEndAtTheirFirstZeroUnit)
+{
+    const EditableModelingServiceSettings settings;
+    ModelingServiceSettingsJournalHeader header(UTF8String("Pro\0ducer", size_t{9}), UTF8String("C"));
+    header.SetCompanyName(UTF8String("Ac\0me", size_t{5}));
+    const fs::path path = m_folder / "zero.journal";
+    ASSERT_EQ(Write(header, &settings, path), kIsValueSpecified_Yes);
+    const json written = json::parse(Read(path))["fileHeader"];
+    EXPECT_EQ(written["companyName"], "Ac");
+    EXPECT_EQ(written["producerName"], "Pro");
+    EXPECT_EQ(written["consumerName"], "C");
+}
+
 // What stands at a path after a journal was written there, a link not
 // followed.
 struct Entry {

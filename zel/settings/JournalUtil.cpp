@@ -47,7 +47,8 @@ void FillHeader(const ModelingServiceSettingsJournalHeader& header, protoModelin
     for (const auto& field : kFields) {
         UTF8String text;
         (readable.*field.query)(text);
-        (message.*field.mutableField)()->assign(text.IsEmpty() ? "" : text.Value(), text.Length());
+        // A text ends at its first zero unit, as everywhere texts are written.
+        (message.*field.mutableField)()->assign(text.IsEmpty() ? "" : text.Value());
     }
 }
 
