@@ -420,6 +420,75 @@ TEST(SettingsJournalTextTest, OnlyJournalsWithSettingsReplaceTheSettings)
     }
 }
 
+TEST(SettingsJournalTextTest, MembersHoldValuesOfTheirFieldsTypes)
+{
+    struct Case {
+        const char* settings;  // the "modelingServiceSettings" member, or a whole journal
+        IsValueSpecifiedEnum answer;
+        std::vector<std::string> changed;  // against a default hub
+    };
+    const std::vector<std::string> noKirm = {"wantKirmConversion", "kirmConversionSettings"};
+    const std::vector<std::string> stitch = {"wantKirmConversion", "kirmConversionSettings", "wantStitch",
+                                             "stitchSettings"};
+    const Case cases[] = {
+        // A boolean.
+        {R"({"bWantStitch": "yes"})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": "true"})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": 1})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": {}})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": [true]})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": true, "bWantStitch": "yes"})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": true})", kIsValueSpecified_Yes, stitch},
+        {R"({"bWantStitch": null})", kIsValueSpecified_Yes, noKirm},
+        // A number.
+        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": true}})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": {}}})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": [0.5]}})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": "0.5"}})", kIsValueSpecified_Yes, stitch},
+        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": "NaN"}})", kIsValueSpecified_Yes, stitch},
+        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": "-Infinity"}})", kIsValueSpecified_Yes, stitch},
+        {R"({"bWantConvertPolygonMeshToBRep": true,
+             "pPolygonMeshToBRepConversionSettings": {"polygonCountConversionThreshold": false}})",
+         kIsValueSpecified_No, {}},
+        {R"({"bWantConvertPolygonMeshToBRep": true,
+             "pPolygonMeshToBRepConversionSettings": {"polygonCountConversionThreshold": "7"}})",
+         kIsValueSpecified_Yes,
+         {"wantKirmConversion", "kirmConversionSettings", "wantConvertPolygonMeshToBRep", "polygonMeshToBRepSettings"}},
+        // An enumeration.
+        {R"({"specifiedTriangulatePolygonMeshOption": true})", kIsValueSpecified_No, {}},
+        {R"({"specifiedTriangulatePolygonMeshOption": 2})", kIsValueSpecified_Yes,
+         {"wantKirmConversion", "kirmConversionSettings", "triangulatePolygonMeshOption"}},
+        // Messages, lists and texts.
+        {R"({"pStitchSettings": true})", kIsValueSpecified_No, {}},
+        {R"({"bWantKirmApproximation": true, "pApproximationSettings": {"pGeomApproxData": {"crvData": {}}}})",
+         kIsValueSpecified_No, {}},
+        {R"({"bWantKirmApproximation": true, "pApproximationSettings": {"pGeomApproxData": {"crvData": [true]}}})",
+         kIsValueSpecified_No, {}},
+        {R"({"bWantKirmApproximation": true, "pApproximationSettings": {"pGeomApproxData": {"crvData": [{}]}}})",
+         kIsValueSpecified_Yes,
+         {"wantKirmConversion", "kirmConversionSettings", "wantKirmApproximation", "kirmApproximationSettings"}},
+        // Members no schema defines are not looked into, at any depth.
+        {R"({"unknown": {"bWantStitch": "yes", "pStitchSettings": 1}})", kIsValueSpecified_Yes, noKirm},
+    };
+    const EditableModelingServiceSettings defaults;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        EditableModelingServiceSettings hub;
+        const std::string journal = std::string(R"({"modelingServiceSettings": )") + c.settings + "}";
+        EXPECT_EQ(hub.ParseSerializedJournalString(UTF8String(journal.c_str())), c.answer);
+        EXPECT_EQ(ChangedFields(RecordOfObject(defaults), RecordOfObject(hub)), c.changed);
+    }
+
+    // The header is held to its schema too, although it is not read.
+    EditableModelingServiceSettings hub;
+    EXPECT_EQ(hub.ParseSerializedJournalString(
+                  UTF8String(R"({"fileHeader": {"companyName": 1}, "modelingServiceSettings": {}})")),
+              kIsValueSpecified_No);
+    EXPECT_EQ(hub.ParseSerializedJournalString(
+                  UTF8String(R"({"fileHeader": {"companyName": null, "x": 1}, "modelingServiceSettings": {}})")),
+              kIsValueSpecified_Yes);
+}
+
 TEST(SettingsJournalTextTest, ARefusedSnapshotVersionThrowsAndKeepsTheSettings)
 {
     EditableModelingServiceSettings hub;
