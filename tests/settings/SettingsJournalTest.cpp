@@ -2,8 +2,15 @@
 // the file, and which texts replace a hub's settings.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -111,7 +118,29 @@ protected:
 
     size_t Entries() const { return std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()); }
 
+    // Writes m_settings to path from a child that has dropped to the
+    // unprivileged user and group; the child's answer.
+    IsValueSpecifiedEnum WriteAsNobody(const fs::path& path)
+    {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+                ::setresuid(65534, 65534, 65534) != 0) {
+                ::_exit(100);
+            }
+            ::_exit(Write(ModelingServiceSettingsJournalHeader("P", "C"), &m_settings, path));
+        }
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) > 1) {
+            ADD_FAILURE() << "the unprivileged writer did not answer";
+            return IsValueSpecifiedEnum(-1);
+        }
+        return IsValueSpecifiedEnum(WEXITSTATUS(status));
+    }
+
     fs::path m_folder;
+    EditableModelingServiceSettings m_settings;
 };
 
 TEST_F(SettingsJournalFileTest, JournalHoldsTheHeaderAndTheSettingsTextAndReadsBack)
@@ -189,6 +218,167 @@ TEST_F(SettingsJournalFileTest, NothingIsWrittenWithoutSettingsPathOrFolder)
     EXPECT_EQ(Entries(), 1u);
 }
 
+TEST_F(SettingsJournalFileTest, HeaderTextsEndAtTheirFirstZeroUnit)
+{
+    const EditableModelingServiceSettings settings;
+    ModelingServiceSettingsJournalHeader header(UTF8String("Pro\0ducer", size_t{9}), UTF8String("C"));
+    header.SetCompanyName(UTF8String("Ac\0me", size_t{5}));
+    const fs::path path = m_folder / "zero.journal";
+    ASSERT_EQ(Write(header, &settings, path), kIsValueSpecified_Yes);
+    const json written = json::parse(Read(path))["fileHeader"];
+    EXPECT_EQ(written["companyName"], "Ac");
+    EXPECT_EQ(written["producerName"], "Pro");
+    EXPECT_EQ(written["consumerName"], "C");
+}
+
+// What stands at a path after a journal was written there, a link not
+// followed.
+struct Entry {
+    mode_t type = 0;  // S_IFREG, S_IFCHR, ...; 0 when nothing stands there
+    mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+    std::string text;  // of a regular file
+};
+
+Entry EntryAt(const fs::path& path)
+{
+    Entry entry;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return entry;
+    }
+    entry = {status.st_mode & S_IFMT, status.st_mode & 07777, status.st_uid, status.st_gid, ""};
+    if (S_ISREG(status.st_mode)) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        entry.text = text.str();
+    }
+    return entry;
+}
+
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
+
+void MakeFile(const fs::path& path, mode_t mode, uid_t owner, gid_t group)
+{
+    std::ofstream(path) << "old";
+    ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+}
+
+TEST_F(SettingsJournalFileTest, OnlyARegularFileTheCallerMayWriteOrALinkIsReplaced)
+{
+    const bool root = ::geteuid() == 0;
+    const uid_t me = ::geteuid();
+    const gid_t myGroup = ::getegid();
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t fresh = 0666 & ~mask;
+
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& path)> make;  // beside path, "target" is a link's target
+        bool needsRoot;
+        bool asNobody;  // written by a child process running as an unprivileged user
+        IsValueSpecifiedEnum answer;
+        mode_t type;  // what stands at the path afterwards
+        mode_t mode;
+        uid_t owner;
+        gid_t group;
+        bool journal;  // the journal stands there, not "old" or a node
+    };
+    const auto file = [](mode_t mode, uid_t owner, gid_t group) {
+        return [=](const fs::path& path) { MakeFile(path, mode, owner, group); };
+    };
+    const auto linkTo = [=](mode_t mode) {
+        return [=](const fs::path& path) {
+            MakeFile(path.parent_path() / "target", mode, me, myGroup);
+            fs::create_symlink("target", path);
+        };
+    };
+    const Case cases[] = {
+        {"absent", [](const fs::path&) {}, false, false, kIsValueSpecified_Yes, S_IFREG, fresh, me, myGroup, true},
+        {"regular file", file(0640, me, myGroup), false, false, kIsValueSpecified_Yes, S_IFREG, 0640, me, myGroup,
+         true},
+        {"read-only file as an unprivileged user", file(0444, kNobody, kNoGroup), true, true, kIsValueSpecified_No,
+         S_IFREG, 0444, kNobody, kNoGroup, false},
+        {"another user's writable file as an unprivileged user", file(0666, me, myGroup), true, true,
+         kIsValueSpecified_No, S_IFREG, 0666, me, myGroup, false},
+        {"another user's file as root", file(0604, kNobody, kNoGroup), true, false, kIsValueSpecified_Yes, S_IFREG,
+         0604, kNobody, kNoGroup, true},
+        {"character device",
+         [](const fs::path& path) { ASSERT_EQ(::mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0); }, true,
+         false, kIsValueSpecified_No, S_IFCHR, 0600, me, myGroup, false},
+        {"FIFO", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, false, false,
+         kIsValueSpecified_No, S_IFIFO, 0600, me, myGroup, false},
+        {"folder", [](const fs::path& path) { ASSERT_EQ(::mkdir(path.c_str(), 0700), 0); }, false, false,
+         kIsValueSpecified_No, S_IFDIR, 0700, me, myGroup, false},
+        {"link to a file", linkTo(0666), false, false, kIsValueSpecified_Yes, S_IFREG, fresh, me, myGroup, true},
+        {"link to a set-uid file", linkTo(04755), false, false, kIsValueSpecified_Yes, S_IFREG, fresh, me, myGroup,
+         true},
+    };
+
+    bool skipped = false;
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && !root) {
+            skipped = true;
+            continue;
+        }
+        // The unprivileged user owns the folder, so only the rights on the
+        // entry itself decide.
+        const fs::path folder = m_folder / std::to_string(index++);
+        fs::create_directory(folder);
+        if (root) {
+            ASSERT_EQ(::chown(folder.c_str(), kNobody, kNoGroup), 0);
+        }
+        const fs::path path = folder / "run.journal";
+        c.make(path);
+        const Entry target = EntryAt(folder / "target");
+        // Nothing is left beside the journal, and only a journal is added.
+        const size_t entries = std::distance(fs::directory_iterator(folder), fs::directory_iterator()) +
+                               (EntryAt(path).type == 0 && c.journal ? 1 : 0);
+
+        EXPECT_EQ(c.asNobody ? WriteAsNobody(path) : Write(ModelingServiceSettingsJournalHeader("P", "C"),
+                                                          &m_settings, path),
+                  c.answer);
+        const Entry after = EntryAt(path);
+        EXPECT_EQ(after.type, c.type);
+        EXPECT_EQ(after.mode, c.mode) << std::oct << after.mode;
+        EXPECT_EQ(after.owner, c.owner);
+        EXPECT_EQ(after.group, c.group);
+        EXPECT_EQ(after.text.find("\"fileHeader\"") != std::string::npos, c.journal);
+        const Entry targetAfter = EntryAt(folder / "target");
+        EXPECT_EQ(targetAfter.mode, target.mode);
+        EXPECT_EQ(targetAfter.text, target.text);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), entries);
+    }
+    if (skipped) {
+        GTEST_SKIP() << "devices and other users' files need root";
+    }
+}
+
+TEST_F(SettingsJournalFileTest, NamesUpToTheLongestTheFileSystemTakesAreWritten)
+{
+    m_settings.SetWantStitch(true);
+    for (const size_t length : {250, 255}) {
+        SCOPED_TRACE(length);
+        const fs::path path = m_folder / std::string(length, 'n');
+        ASSERT_EQ(Write(ModelingServiceSettingsJournalHeader("P", "C"), &m_settings, path), kIsValueSpecified_Yes);
+        EditableModelingServiceSettings back;
+        EXPECT_EQ(back.ParseSerializedJournalString(UTF8String(Read(path).c_str())), kIsValueSpecified_Yes);
+        StitchSettings* stitch = nullptr;
+        EXPECT_TRUE(back.WantStitch(stitch));
+        fs::remove(path);
+    }
+    EXPECT_EQ(Write(ModelingServiceSettingsJournalHeader("P", "C"), &m_settings, m_folder / std::string(256, 'n')),
+              kIsValueSpecified_No);
+    EXPECT_EQ(Entries(), 0u);
+}
+
 // ---- Journal text -------------------------------------------------------------------
 
 TEST(SettingsJournalTextTest, OnlyJournalsWithSettingsReplaceTheSettings)
@@ -228,6 +418,75 @@ TEST(SettingsJournalTextTest, OnlyJournalsWithSettingsReplaceTheSettings)
         EXPECT_EQ(hub.ParseSerializedJournalString(UTF8String(c.text)), c.answer);
         EXPECT_EQ(ChangedFields(RecordOfObject(defaults), RecordOfObject(hub)), c.changed);
     }
+}
+
+TEST(SettingsJournalTextTest, MembersHoldValuesOfTheirFieldsTypes)
+{
+    struct Case {
+        const char* settings;  // the "modelingServiceSettings" member, or a whole journal
+        IsValueSpecifiedEnum answer;
+        std::vector<std::string> changed;  // against a default hub
+    };
+    const std::vector<std::string> noKirm = {"wantKirmConversion", "kirmConversionSettings"};
+    const std::vector<std::string> stitch = {"wantKirmConversion", "kirmConversionSettings", "wantStitch",
+                                             "stitchSettings"};
+    const Case cases[] = {
+        // A boolean.
+        {R"({"bWantStitch": "yes"})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": "true"})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": 1})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": {}})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": [true]})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": true, "bWantStitch": "yes"})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": true})", kIsValueSpecified_Yes, stitch},
+        {R"({"bWantStitch": null})", kIsValueSpecified_Yes, noKirm},
+        // A number.
+        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": true}})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": {}}})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": [0.5]}})", kIsValueSpecified_No, {}},
+        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": "0.5"}})", kIsValueSpecified_Yes, stitch},
+        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": "NaN"}})", kIsValueSpecified_Yes, stitch},
+        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": "-Infinity"}})", kIsValueSpecified_Yes, stitch},
+        {R"({"bWantConvertPolygonMeshToBRep": true,
+             "pPolygonMeshToBRepConversionSettings": {"polygonCountConversionThreshold": false}})",
+         kIsValueSpecified_No, {}},
+        {R"({"bWantConvertPolygonMeshToBRep": true,
+             "pPolygonMeshToBRepConversionSettings": {"polygonCountConversionThreshold": "7"}})",
+         kIsValueSpecified_Yes,
+         {"wantKirmConversion", "kirmConversionSettings", "wantConvertPolygonMeshToBRep", "polygonMeshToBRepSettings"}},
+        // An enumeration.
+        {R"({"specifiedTriangulatePolygonMeshOption": true})", kIsValueSpecified_No, {}},
+        {R"({"specifiedTriangulatePolygonMeshOption": 2})", kIsValueSpecified_Yes,
+         {"wantKirmConversion", "kirmConversionSettings", "triangulatePolygonMeshOption"}},
+        // Messages, lists and texts.
+        {R"({"pStitchSettings": true})", kIsValueSpecified_No, {}},
+        {R"({"bWantKirmApproximation": true, "pApproximationSettings": {"pGeomApproxData": {"crvData": {}}}})",
+         kIsValueSpecified_No, {}},
+        {R"({"bWantKirmApproximation": true, "pApproximationSettings": {"pGeomApproxData": {"crvData": [true]}}})",
+         kIsValueSpecified_No, {}},
+        {R"({"bWantKirmApproximation": true, "pApproximationSettings": {"pGeomApproxData": {"crvData": [{}]}}})",
+         kIsValueSpecified_Yes,
+         {"wantKirmConversion", "kirmConversionSettings", "wantKirmApproximation", "kirmApproximationSettings"}},
+        // Members no schema defines are not looked into, at any depth.
+        {R"({"unknown": {"bWantStitch": "yes", "pStitchSettings": 1}})", kIsValueSpecified_Yes, noKirm},
+    };
+    const EditableModelingServiceSettings defaults;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        EditableModelingServiceSettings hub;
+        const std::string journal = std::string(R"({"modelingServiceSettings": )") + c.settings + "}";
+        EXPECT_EQ(hub.ParseSerializedJournalString(UTF8String(journal.c_str())), c.answer);
+        EXPECT_EQ(ChangedFields(RecordOfObject(defaults), RecordOfObject(hub)), c.changed);
+    }
+
+    // The header is held to its schema too, although it is not read.
+    EditableModelingServiceSettings hub;
+    EXPECT_EQ(hub.ParseSerializedJournalString(
+                  UTF8String(R"({"fileHeader": {"companyName": 1}, "modelingServiceSettings": {}})")),
+              kIsValueSpecified_No);
+    EXPECT_EQ(hub.ParseSerializedJournalString(
+                  UTF8String(R"({"fileHeader": {"companyName": null, "x": 1}, "modelingServiceSettings": {}})")),
+              kIsValueSpecified_Yes);
 }
 
 TEST(SettingsJournalTextTest, ARefusedSnapshotVersionThrowsAndKeepsTheSettings)

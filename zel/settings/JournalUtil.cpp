@@ -1,5 +1,6 @@
 #include "zel/settings/JournalUtil.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -46,18 +47,20 @@ void FillHeader(const ModelingServiceSettingsJournalHeader& header, protoModelin
     for (const auto& field : kFields) {
         UTF8String text;
         (readable.*field.query)(text);
-        (message.*field.mutableField)()->assign(text.IsEmpty() ? "" : text.Value(), text.Length());
+        // A text ends at its first zero unit, as everywhere texts are written.
+        (message.*field.mutableField)()->assign(text.IsEmpty() ? "" : text.Value());
     }
 }
 
-// A name beside target that nobody else uses: target plus a random suffix.
-bool StagingName(const std::string& target, std::string& staged)
+// A fresh name in the target's folder, short enough for any folder whatever
+// the length of the target's own name.
+bool StagingName(std::string& staged)
 {
     unsigned char bytes[8];
     if (platform::ReadKernelRandom(bytes, sizeof bytes) != 0) {
         return false;
     }
-    staged = target + ".zel-";
+    staged = ".zel-";
     for (unsigned char byte : bytes) {
         char hex[3];
         std::snprintf(hex, sizeof hex, "%02x", byte);
@@ -66,27 +69,81 @@ bool StagingName(const std::string& target, std::string& staged)
     return true;
 }
 
-// The text in a new file beside target, renamed over it once it is complete
-// on disk: a full disk or a failed close must not pass for a journal, nor
-// leave a truncated one in place of the old. An existing journal's
-// permissions carry over to the new one.
-bool ReplaceFileWith(const std::string& target, const UTF8String& text)
+// What the new journal takes over from the entry it replaces.
+struct Replaced {
+    bool keepsFile = false;  // a regular file: its owner, group and mode carry over
+    struct stat status {};
+};
+
+// Decides from the entry itself (a link is not followed) whether it may be
+// replaced. Renaming over an entry would succeed for a device, a FIFO or a
+// file the caller may not write, so the rights a plain write would need are
+// checked here. A link is replaced as it stands, its target untouched.
+bool MayReplace(int folder, const char* name, Replaced& replaced)
 {
-    std::string staged;
-    if (!StagingName(target, staged)) {
+    if (::fstatat(folder, name, &replaced.status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT;
+    }
+    if (S_ISLNK(replaced.status.st_mode)) {
+        return true;
+    }
+    if (!S_ISREG(replaced.status.st_mode)) {
         return false;
     }
-    const int descriptor = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    replaced.keepsFile = true;
+    return ::faccessat(folder, name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// The staged file gets the replaced file's owner and group, and its
+// permission bits without set-uid, set-gid and sticky. A process that may
+// not give the file that owner leaves the journal unwritten rather than take
+// the file over.
+bool TakeOver(int descriptor, const Replaced& replaced)
+{
+    if (!replaced.keepsFile) {
+        return true;
+    }
+    struct stat staged {};
+    if (::fstat(descriptor, &staged) != 0) {
+        return false;
+    }
+    if ((staged.st_uid != replaced.status.st_uid || staged.st_gid != replaced.status.st_gid) &&
+        ::fchown(descriptor, replaced.status.st_uid, replaced.status.st_gid) != 0) {
+        return false;
+    }
+    return ::fchmod(descriptor, replaced.status.st_mode & 0777) == 0;
+}
+
+// The text in a new file beside target, renamed over it once it is complete
+// on disk: a full disk or a failed close must not pass for a journal, nor
+// leave a truncated one in place of the old. Every step names entries
+// relative to the folder opened once, so the folder cannot change under the
+// staged file.
+bool ReplaceFileWith(const std::string& target, const UTF8String& text)
+{
+    const size_t slash = target.rfind('/');
+    const std::string folderPath =
+        slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : target.substr(0, slash);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (name.empty()) {
+        return false;
+    }
+    const platform::Descriptor folder(::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    Replaced replaced;
+    std::string staged;
+    if (!folder.IsOpen() || !MayReplace(folder.Get(), name.c_str(), replaced) || !StagingName(staged)) {
+        return false;
+    }
+    const int descriptor =
+        ::openat(folder.Get(), staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) {
         return false;
     }
-    struct stat existing {};
-    bool written = (::stat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode) ||
-                    ::fchmod(descriptor, existing.st_mode & 07777) == 0) &&
-                   platform::WriteAll(descriptor, text.Value(), text.Length()) == 0 && ::fsync(descriptor) == 0;
+    bool written = TakeOver(descriptor, replaced) && platform::WriteAll(descriptor, text.Value(), text.Length()) == 0 &&
+                   ::fsync(descriptor) == 0;
     written = ::close(descriptor) == 0 && written;
-    if (!written || ::rename(staged.c_str(), target.c_str()) != 0) {
-        ::unlink(staged.c_str());
+    if (!written || ::renameat(folder.Get(), staged.c_str(), folder.Get(), name.c_str()) != 0) {
+        ::unlinkat(folder.Get(), staged.c_str(), 0);
         return false;
     }
     return true;

@@ -25,8 +25,14 @@ public:
     // kIsValueSpecified_Yes once the whole text is in the file. The text is
     // written beside the file under a new name and renamed over it, so a
     // failed write leaves an older journal as it was. No folder is made.
-    // Null settings, an empty path, a text that cannot be printed, a file
-    // that cannot be created, written or closed answer kIsValueSpecified_No.
+    // A journal replaces only a regular file that the caller may write, and
+    // keeps its owner, group and permission bits (set-uid, set-gid and
+    // sticky aside); a link is replaced by the journal, its target left
+    // alone; a new journal gets 0666 under the umask. A folder, device, FIFO
+    // or socket at the path, a file the caller may not write or whose owner
+    // it may not give the journal, null settings, an empty path, a text that
+    // cannot be printed, a file that cannot be created, written or closed
+    // answer kIsValueSpecified_No and leave what stands at the path as it was.
     // NumericConverterException from the conversion (a threshold above 32
     // bits) passes to the caller before anything is created.
     static IsValueSpecifiedEnum JournalFileFromModelingServiceSettings(

@@ -56,6 +56,12 @@ IsValueSpecifiedEnum EditableModelingServiceSettings::ParseSerializedJournalStri
     if (!StringUtil::IsValidJSONString(journalText) || journalText.IsEmpty()) {
         return kIsValueSpecified_No;
     }
+    // The parser would take some strings for booleans; the journal's members
+    // are held to their fields' types first.
+    if (!internal::JsonMembersFitTheirFields(journalText.Value(), journalText.Length(),
+                                             *protoModelingServiceSettingsJournal::descriptor())) {
+        return kIsValueSpecified_No;
+    }
     protoModelingServiceSettingsJournal journal;
     if (!internal::JsonTextToMessage(journalText.Value(), journalText.Length(), journal) ||
         !journal.has_modelingservicesettings()) {
