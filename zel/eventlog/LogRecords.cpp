@@ -108,14 +108,73 @@ V Get(IArchive& ar, const char* name)
     return value;
 }
 
+// The sequence at `p` of a UTF-8 text: its length, and whether it is a
+// well-formed character. An ill-formed one is its longest start that could
+// still have begun a character (at least its first byte): a stray
+// continuation byte, an overlong form, an encoded surrogate, a code point
+// past U+10FFFF, a sequence cut short. Each such start counts as one
+// character, as most decoders count it.
+struct Utf8Sequence {
+    size_t length;
+    bool valid;
+};
+
+Utf8Sequence Utf8SequenceAt(const unsigned char* p)
+{
+    const unsigned char lead = p[0];
+    if (lead < 0x80) {
+        return {1, true};
+    }
+    // The range of the second byte that neither overlong forms, surrogates
+    // nor code points past U+10FFFF fall into.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return {1, false};
+    }
+    if (p[1] < low || p[1] > high) {
+        return {1, false};
+    }
+    for (size_t i = 2; i < length; ++i) {
+        if (p[i] < 0x80 || p[i] > 0xBF) {
+            return {i, false};   // also stops at the terminating NUL
+        }
+    }
+    return {length, true};
+}
+
+// U+FFFD as the widened bytes of its UTF-8 form.
+constexpr wchar_t kReplacementBytes[] = {0xEF, 0xBF, 0xBD};
+
 // A text of 8-bit units: each byte up to the first NUL becomes the character
 // of the same code, so the archive's UTF-8 conversion stores non-ASCII bytes
-// as two-byte sequences and reading gives the bytes back.
+// as two-byte sequences and reading gives the bytes back. What is not
+// well-formed UTF-8 is written as the bytes of U+FFFD, one for each
+// ill-formed sequence, so that a reader of the file as XML finds texts
+// throughout.
 void PutBytes(OArchive& ar, const char* name, const char* text)
 {
     std::wstring wide;
-    for (const char* p = text; *p != '\0'; ++p) {
-        wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*p)));
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p != 0) {
+        const Utf8Sequence sequence = Utf8SequenceAt(p);
+        if (sequence.valid) {
+            wide.append(p, p + sequence.length);
+        } else {
+            wide.append(std::begin(kReplacementBytes), std::end(kReplacementBytes));
+        }
+        p += sequence.length;
     }
     Put(ar, name, std::as_const(wide));
 }
@@ -134,18 +193,59 @@ UTF8String GetBytes(IArchive& ar, const char* name)
     return UTF8String(bytes.data(), bytes.size());
 }
 
-// Each UTF-16 unit is one character, surrogates included.
+constexpr char16_t kReplacementCharacter = 0xFFFD;
+
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// Each character as itself: a surrogate pair becomes the one character it
+// stands for, which the UTF-8 conversion writes as its four-byte sequence.
+// A surrogate without its partner is no character that XML can hold; U+FFFD
+// stands in its place.
 void PutUnits(OArchive& ar, const char* name, const UTF16String& text)
 {
+    static_assert(sizeof(wchar_t) == 4, "a wide character holds every code point");
     std::wstring wide;
     for (const char16_t* p = text.Value(); *p != u'\0'; ++p) {
-        wide.push_back(static_cast<wchar_t>(*p));
+        if (IsHighSurrogate(p[0]) && IsLowSurrogate(p[1])) {
+            wide.push_back(static_cast<wchar_t>(0x10000 + ((p[0] - 0xD800) << 10) + (p[1] - 0xDC00)));
+            ++p;
+        } else if (IsHighSurrogate(p[0]) || IsLowSurrogate(p[0])) {
+            wide.push_back(static_cast<wchar_t>(kReplacementCharacter));
+        } else {
+            wide.push_back(static_cast<wchar_t>(*p));
+        }
     }
     Put(ar, name, std::as_const(wide));
 }
 
-// A character beyond the Basic Multilingual Plane (a four-byte sequence,
-// which the writer never makes) becomes its surrogate pair.
+// The text with U+FFFD in place of each surrogate without its partner; the
+// text itself when it has none.
+UTF16String WithoutLoneSurrogates(const UTF16String& text)
+{
+    const char16_t* units = text.Value();
+    const size_t length = text.Length();
+    std::u16string mended;
+    bool changed = false;
+    for (size_t i = 0; i < length; ++i) {
+        const char16_t unit = units[i];
+        const bool lone = IsHighSurrogate(unit)  ? i + 1 == length || !IsLowSurrogate(units[i + 1])
+                          : IsLowSurrogate(unit) ? i == 0 || !IsHighSurrogate(units[i - 1])
+                                                 : false;
+        if (lone && !changed) {
+            mended.assign(units, i);
+            changed = true;
+        }
+        if (changed) {
+            mended.push_back(lone ? kReplacementCharacter : unit);
+        }
+    }
+    return changed ? UTF16String(mended.data(), mended.size()) : text;
+}
+
+// A character beyond the Basic Multilingual Plane becomes its surrogate pair.
+// Logs written before held each surrogate as a three-byte sequence of its
+// own, which arrives here as the unit itself: such a pair is whole again.
 UTF16String GetUnits(IArchive& ar, const char* name)
 {
     const auto wide = Get<std::wstring>(ar, name);
@@ -435,11 +535,12 @@ void Load(IArchive& ar, FilterEvent& e, unsigned)
     EA::Of<FilterEvent>(e).bInvisibleObjectsFilteredInProducer = Get<bool>(ar, "bInvisibleObjectsFilteredInProducer");
 }
 
-// The warning text is stored in UTF-8, as a UTF8String.
+// The warning text is stored in UTF-8, as a UTF8String; a surrogate without
+// its partner has no UTF-8 form and becomes U+FFFD first.
 void Save(OArchive& ar, const GeneralWarningEvent& e)
 {
     PutBase<ObjectProcessEvent>(ar, "ObjectProcessEvent", e);
-    Put(ar, "message", UTF8String(EA::WarningText(e)));
+    Put(ar, "message", UTF8String(WithoutLoneSurrogates(EA::WarningText(e))));
 }
 
 void Load(IArchive& ar, GeneralWarningEvent& e, unsigned)
