@@ -181,15 +181,7 @@ void PutBytes(OArchive& ar, const char* name, const char* text)
 
 UTF8String GetBytes(IArchive& ar, const char* name)
 {
-    const auto wide = Get<std::wstring>(ar, name);
-    std::string bytes;
-    bytes.reserve(wide.size());
-    for (wchar_t c : wide) {
-        if (c < 0 || c > 0xFF) {
-            Fail(archive_exception::input_stream_error);   // never a widened byte
-        }
-        bytes.push_back(static_cast<char>(c));
-    }
+    const std::string bytes = ar.LoadText(name, IArchive::TextForm::kBytes);
     return UTF8String(bytes.data(), bytes.size());
 }
 
@@ -245,24 +237,17 @@ UTF16String WithoutLoneSurrogates(const UTF16String& text)
 
 // A character beyond the Basic Multilingual Plane becomes its surrogate pair.
 // Logs written before held each surrogate as a three-byte sequence of its
-// own, which arrives here as the unit itself: such a pair is whole again.
+// own, which the conversion turns into that unit: such a pair is whole again.
 UTF16String GetUnits(IArchive& ar, const char* name)
 {
-    const auto wide = Get<std::wstring>(ar, name);
-    std::u16string units;
-    units.reserve(wide.size());
-    for (wchar_t c : wide) {
-        const auto code = static_cast<uint32_t>(c);
-        if (code <= 0xFFFF) {
-            units.push_back(static_cast<char16_t>(code));
-        } else if (code <= 0x10FFFF) {
-            units.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
-        } else {
-            Fail(archive_exception::input_stream_error);
-        }
+    // Through the compact UTF-8 form: the text's one copy beside its UTF-16
+    // form costs a byte per character of ASCII, not two or four.
+    UTF8String utf8;
+    {
+        const std::string bytes = ar.LoadText(name, IArchive::TextForm::kUtf8);
+        utf8 = UTF8String(bytes.data(), bytes.size());
     }
-    return UTF16String(units.data(), units.size());
+    return UTF16String(utf8);
 }
 
 template <class Base, class Derived>
