@@ -197,6 +197,31 @@ TEST(LogRecordRoundTripTest, TextsKeepTheirBytesAndUnits)
     EXPECT_EQ(Fields(*read.events[1]), Fields(fileEvent));
 }
 
+// Whatever the fields, a time is stored as the text of Time::ToString: the
+// ordinary ones, the ends of the calendar, leap days, and fields that roll
+// over or name no date.
+TEST(LogRecordRoundTripTest, TimesAreStoredAsTheirSimpleText)
+{
+    const std::tm cases[] = {
+        test::CalendarFields(2024, 3, 14, 9, 0, 3),    test::CalendarFields(2024, 2, 29, 23, 59, 59),
+        test::CalendarFields(2000, 2, 29, 1, 2, 3),    test::CalendarFields(1900, 2, 29),
+        test::CalendarFields(2023, 2, 29),             test::CalendarFields(2024, 4, 31),
+        test::CalendarFields(1400, 1, 1),              test::CalendarFields(9999, 12, 31, 23, 59, 59),
+        test::CalendarFields(1399, 12, 31, 23, 59, 59), test::CalendarFields(9999, 12, 31, 23, 59, 60),
+        test::CalendarFields(2024, 1, 5, 24, 0, 0),    test::CalendarFields(2024, 1, 5, 10, 0, 60),
+        test::CalendarFields(2024, 1, 5, 10, -1, 0),   test::CalendarFields(2024, 13, 1),
+        test::CalendarFields(2024, 0, 1),              test::CalendarFields(2024, 12, 0),
+    };
+    for (const std::tm& fields : cases) {
+        const Time time(fields);
+        SCOPED_TRACE(time.ToString().Value());
+        FilterEvent filter;
+        filter.SetStartTime(time);
+        const std::string bytes = test::WriteLog({&filter});
+        EXPECT_NE(bytes.find(std::string("<timestamp>") + time.ToString().Value() + "</timestamp>"), std::string::npos);
+    }
+}
+
 TEST(LogRecordRoundTripTest, TextsAreStoredUpToTheirFirstNul)
 {
     ObjectException exception;

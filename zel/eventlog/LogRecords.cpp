@@ -7,6 +7,8 @@
 // are the same wherever a record is written or read.
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -165,18 +167,22 @@ constexpr wchar_t kReplacementBytes[] = {0xEF, 0xBF, 0xBD};
 // throughout.
 void PutBytes(OArchive& ar, const char* name, const char* text)
 {
-    std::wstring wide;
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p != 0) {
-        const Utf8Sequence sequence = Utf8SequenceAt(p);
-        if (sequence.valid) {
-            wide.append(p, p + sequence.length);
-        } else {
-            wide.append(std::begin(kReplacementBytes), std::end(kReplacementBytes));
+    ar.SaveText(name, [text](std::wstring& out) {
+        const auto* p = reinterpret_cast<const unsigned char*>(text);
+        while (*p != 0) {
+            if (*p < 0x80) {
+                OArchive::AppendEscaped(out, static_cast<wchar_t>(*p++));
+                continue;
+            }
+            const Utf8Sequence sequence = Utf8SequenceAt(p);
+            if (sequence.valid) {
+                out.append(p, p + sequence.length);
+            } else {
+                out.append(std::begin(kReplacementBytes), std::end(kReplacementBytes));
+            }
+            p += sequence.length;
         }
-        p += sequence.length;
-    }
-    Put(ar, name, std::as_const(wide));
+    });
 }
 
 UTF8String GetBytes(IArchive& ar, const char* name)
@@ -197,18 +203,18 @@ bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 void PutUnits(OArchive& ar, const char* name, const UTF16String& text)
 {
     static_assert(sizeof(wchar_t) == 4, "a wide character holds every code point");
-    std::wstring wide;
-    for (const char16_t* p = text.Value(); *p != u'\0'; ++p) {
-        if (IsHighSurrogate(p[0]) && IsLowSurrogate(p[1])) {
-            wide.push_back(static_cast<wchar_t>(0x10000 + ((p[0] - 0xD800) << 10) + (p[1] - 0xDC00)));
-            ++p;
-        } else if (IsHighSurrogate(p[0]) || IsLowSurrogate(p[0])) {
-            wide.push_back(static_cast<wchar_t>(kReplacementCharacter));
-        } else {
-            wide.push_back(static_cast<wchar_t>(*p));
+    ar.SaveText(name, [&text](std::wstring& out) {
+        for (const char16_t* p = text.Value(); *p != u'\0'; ++p) {
+            if (IsHighSurrogate(p[0]) && IsLowSurrogate(p[1])) {
+                out.push_back(static_cast<wchar_t>(0x10000 + ((p[0] - 0xD800) << 10) + (p[1] - 0xDC00)));
+                ++p;
+            } else if (IsHighSurrogate(p[0]) || IsLowSurrogate(p[0])) {
+                out.push_back(static_cast<wchar_t>(kReplacementCharacter));
+            } else {
+                OArchive::AppendEscaped(out, static_cast<wchar_t>(*p));
+            }
         }
-    }
-    Put(ar, name, std::as_const(wide));
+    });
 }
 
 // The text with U+FFFD in place of each surrogate without its partner; the
@@ -360,7 +366,60 @@ void Load(IArchive& ar, UTF16String& s, unsigned) { s = GetUnits(ar, "strData");
 
 // A time that cannot be formatted is stored as the empty text; a text that
 // does not parse reads as the current local time.
-void Save(OArchive& ar, const Time& t) { PutBytes(ar, "timestamp", t.ToString().Value()); }
+// "2024-Mar-05 07:08:09", the text of Time::ToString, made directly for
+// the fields of an ordinary time: a date that exists and a time of day
+// within its ranges. False for any other fields, which Time::ToString
+// rolls over or refuses; the date library's streams cost more than the
+// rest of a record.
+constexpr size_t kTimestampSize = 21;
+
+bool FormatTimestamp(const std::tm& fields, char (&text)[kTimestampSize])
+{
+    const int year = fields.tm_year + 1900;
+    const int month = fields.tm_mon + 1;
+    const int day = fields.tm_mday;
+    if (fields.tm_year < 1400 - 1900 || fields.tm_year > 9999 - 1900 || month < 1 || month > 12 || day < 1 ||
+        fields.tm_hour < 0 || fields.tm_hour > 23 || fields.tm_min < 0 || fields.tm_min > 59 || fields.tm_sec < 0 ||
+        fields.tm_sec > 59) {
+        return false;
+    }
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) {
+        return false;
+    }
+    static constexpr char kMonths[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    auto two = [](char* to, int value) {
+        to[0] = static_cast<char>('0' + value / 10);
+        to[1] = static_cast<char>('0' + value % 10);
+    };
+    two(text, year / 100);
+    two(text + 2, year % 100);
+    text[4] = '-';
+    text[5] = kMonths[3 * (month - 1)];
+    text[6] = kMonths[3 * (month - 1) + 1];
+    text[7] = kMonths[3 * (month - 1) + 2];
+    text[8] = '-';
+    two(text + 9, day);
+    text[11] = ' ';
+    two(text + 12, fields.tm_hour);
+    text[14] = ':';
+    two(text + 15, fields.tm_min);
+    text[17] = ':';
+    two(text + 18, fields.tm_sec);
+    text[20] = '\0';
+    return true;
+}
+
+void Save(OArchive& ar, const Time& t)
+{
+    char text[kTimestampSize];
+    if (FormatTimestamp(t.Value(), text)) {
+        PutBytes(ar, "timestamp", text);
+    } else {
+        PutBytes(ar, "timestamp", t.ToString().Value());
+    }
+}
 void Load(IArchive& ar, Time& t, unsigned) { Time::FromString(GetBytes(ar, "timestamp"), t); }
 
 void Save(OArchive& ar, const MessageSequence& s) { PutSequence(ar, s); }
