@@ -20,12 +20,13 @@ namespace {
 // The archive's stream: it collects the UTF-8 of what is put into it, so
 // that only whole elements reach the file. Characters go into a put area, so
 // that a number costs no call per digit, and are converted a run at a time,
-// each unit by itself, as the archive's own conversion does it.
+// each character to its own sequence, as the archive's own conversion
+// writes it.
 class ElementBuffer : public std::wstreambuf {
 public:
     ElementBuffer() { setp(m_area, m_area + kArea); }
 
-    // What has been put, in UTF-8, since the last TakeBytes.
+    // What has been put, in UTF-8, and not yet handed to the file.
     std::string& Bytes()
     {
         Settle();
