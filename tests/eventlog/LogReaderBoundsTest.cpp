@@ -110,6 +110,7 @@ TEST(LogReaderBoundsTest, WhatIsNoLogIsRefusedAtOnceWithinBoundedMemory)
     // Far beyond what a header or a tag may take, and beyond the limit
     // below had the reader gathered it in wide characters.
     const std::string endless(32 * kMiB, 'x');
+    const TempFile log(kHeader + kRecord + "</boost_serialization>");
     const TempFile empty;
     const TempFile truncated(kHeader.substr(0, kHeader.size() - 20));
     const TempFile unendedHeader("<?xml version=\"1.0\" " + endless);
@@ -146,6 +147,12 @@ TEST(LogReaderBoundsTest, WhatIsNoLogIsRefusedAtOnceWithinBoundedMemory)
              return bound ? path : std::string();
          },
          0},
+        {"a link to a log",
+         [&] {
+             const std::string path = FreshPath();
+             return ::symlink(log.Path().c_str(), path.c_str()) == 0 ? path : std::string();
+         },
+         1},
         {"an empty file", [&] { return empty.Path(); }, 0},
         {"a header cut short", [&] { return truncated.Path(); }, 0},
         {"a header that never ends", [&] { return unendedHeader.Path(); }, 0},
