@@ -180,20 +180,46 @@ TEST(LogRecordRoundTripTest, TextsKeepTheirBytesAndUnits)
 {
     GeneralWarningEvent warning(kComponentRole_Unspecified, u"\U0001F600 \u00E9");
     FillObjectProcess(warning);
-    warning.SetObjectId(test::Bytes("\xFF\xFE\x80 <&>'\""));
+    warning.SetObjectId(test::Bytes("\xC3\xBF\xF0\x9F\x98\x80 <&>'\""));
     FileException file;
-    const char16_t units[] = {0xDC00, u'x', 0xD800};   // lone surrogates stay as they are
-    file.SetFileName(UTF16String(units, 3));
+    file.SetFileName(u"\u00E9\U0001D11E\uFFFD");
     ExceptionEvent fileEvent(ExceptionEvent::kEventType_FileError, file);
     const std::string bytes = test::WriteLog({&warning, &fileEvent});
 
-    // Each UTF-16 unit is one to three bytes; each byte of a UTF-8 text one
-    // character of the same code.
-    EXPECT_NE(bytes.find("<strData>\xC3\xBF\xC3\xBE\xC2\x80 &lt;&amp;&gt;&apos;&quot;</strData>"), std::string::npos);
+    // Each character of a UTF-16 text is its UTF-8 sequence; each byte of a
+    // UTF-8 text one character of the same code.
+    EXPECT_NE(bytes.find("<strData>\xC3\x83\xC2\xBF\xC3\xB0\xC2\x9F\xC2\x98\xC2\x80 &lt;&amp;&gt;&apos;&quot;</strData>"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("<strData>\xC3\xA9\xF0\x9D\x84\x9E\xEF\xBF\xBD</strData>"), std::string::npos);
     const auto read = test::ReadLog(bytes);
     ASSERT_EQ(read.events.size(), 2u);
     EXPECT_EQ(Fields(*read.events[0]), Fields(warning));
     EXPECT_EQ(Fields(*read.events[1]), Fields(fileEvent));
+}
+
+// Whatever the fields, a time is stored as the text of Time::ToString: the
+// ordinary ones, the ends of the calendar, leap days, and fields that roll
+// over or name no date.
+TEST(LogRecordRoundTripTest, TimesAreStoredAsTheirSimpleText)
+{
+    const std::tm cases[] = {
+        test::CalendarFields(2024, 3, 14, 9, 0, 3),    test::CalendarFields(2024, 2, 29, 23, 59, 59),
+        test::CalendarFields(2000, 2, 29, 1, 2, 3),    test::CalendarFields(1900, 2, 29),
+        test::CalendarFields(2023, 2, 29),             test::CalendarFields(2024, 4, 31),
+        test::CalendarFields(1400, 1, 1),              test::CalendarFields(9999, 12, 31, 23, 59, 59),
+        test::CalendarFields(1399, 12, 31, 23, 59, 59), test::CalendarFields(9999, 12, 31, 23, 59, 60),
+        test::CalendarFields(2024, 1, 5, 24, 0, 0),    test::CalendarFields(2024, 1, 5, 10, 0, 60),
+        test::CalendarFields(2024, 1, 5, 10, -1, 0),   test::CalendarFields(2024, 13, 1),
+        test::CalendarFields(2024, 0, 1),              test::CalendarFields(2024, 12, 0),
+    };
+    for (const std::tm& fields : cases) {
+        const Time time(fields);
+        SCOPED_TRACE(time.ToString().Value());
+        FilterEvent filter;
+        filter.SetStartTime(time);
+        const std::string bytes = test::WriteLog({&filter});
+        EXPECT_NE(bytes.find(std::string("<timestamp>") + time.ToString().Value() + "</timestamp>"), std::string::npos);
+    }
 }
 
 TEST(LogRecordRoundTripTest, TextsAreStoredUpToTheirFirstNul)
@@ -286,7 +312,7 @@ TEST(LogRecordRoundTripTest, GoldenTextOfNestedRecords)
                   "\t\t\t<count>1</count>\n"
                   "\t\t\t<item_version>0</item_version>\n"
                   "\t\t\t<item>\n"
-                  "\t\t\t\t<strData>\xED\xA0\xBD\xED\xB8\x80</strData>\n"
+                  "\t\t\t\t<strData>\xF0\x9F\x98\x80</strData>\n"
                   "\t\t\t</item>\n"
                   "\t\t</v2>\n"
                   "\t\t<v1>\n"

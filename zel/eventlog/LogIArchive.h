@@ -16,14 +16,26 @@
 //   archive.ExpectPointerTo(kLogType_Event);     // what the next pointer must be
 //   archive >> boost::serialization::make_nvp("e", event);
 //
+// The archive library's grammar gathers all it reads up to the next markup
+// character before it parses it, so a header or tag that never ends would
+// take memory without bound; and its texts pass through several wide copies.
+// This archive reads through a stream that ends any stretch of more than
+// kMaxMarkupRun characters without a "<" or ">" (no header line or tag of a
+// log comes near it), and reads the texts of elements itself (LoadText),
+// into their UTF-8 form, so that a text costs at most a small multiple of
+// its size in the file.
+//
 // The record routines of the log report each type at the start of its
 // reading (NoteAppearance) and each object made for a pointer (NoteCreated,
 // NoteCompleted), so that an object whose reading fails, inside its record or
 // in the end tag after it, is destroyed whole. Only the event log uses it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <streambuf>
+#include <string>
 #include <vector>
 
 #include <boost/archive/xml_wiarchive.hpp>
@@ -32,10 +44,52 @@
 
 namespace Zel::internal {
 
-class LogIArchive : public boost::archive::xml_wiarchive_impl<LogIArchive> {
+// Passes the characters of another stream buffer through, one at a time,
+// and ends the data after a stretch of kMaxMarkupRun characters without a
+// markup character, unless the reader has lifted the bound.
+class MarkupRunBound : public std::wstreambuf {
+public:
+    static constexpr size_t kMaxMarkupRun = 64 * 1024;
+
+    explicit MarkupRunBound(std::wstreambuf* source) : m_source(source) {}
+
+    std::wstreambuf* Source() const { return m_source; }
+    void Restart() { m_run = 0; }
+
+protected:
+    int_type underflow() override;
+    int_type uflow() override;
+    int_type pbackfail(int_type c) override;
+
+private:
+    std::wstreambuf* m_source;
+    size_t m_run = 0;   // characters since the last markup character
+};
+
+// The stream the archive library reads, over the caller's; made before the
+// library's archive, which keeps a reference to it.
+struct LogInputStream {
+    explicit LogInputStream(std::wistream& source);
+
+    MarkupRunBound bound;
+    std::wistream stream;
+};
+
+class LogIArchive : private LogInputStream, public boost::archive::xml_wiarchive_impl<LogIArchive> {
 public:
     explicit LogIArchive(std::wistream& stream);
     ~LogIArchive() override;
+
+    // How the characters of a text become its bytes.
+    enum class TextForm {
+        kBytes,   // each character one byte (a UTF8String's bytes, widened)
+        kUtf8,    // each character its UTF-8 sequence; a surrogate, which
+                  // logs of earlier versions hold one by one, its own
+    };
+
+    // Reads the element `name` that holds a text, as the archive would read
+    // a wide string, and answers the text's bytes in `form`.
+    std::string LoadText(const char* name, TextForm form);
 
     // The class that the next pointer read must derive from; answers the one
     // expected before, to be restored when that pointer has been read.
@@ -99,6 +153,9 @@ protected:
     void load_end(const char* name);
 
 private:
+    void ReadText(std::string& text, TextForm form);
+    char32_t ReadReference(std::wstreambuf& in);
+
     unsigned m_depth = 0;   // of the elements begun and not yet ended
     std::vector<LogType> m_classOfNumber;
     int16_t m_numberOf[kLogTypeCount];

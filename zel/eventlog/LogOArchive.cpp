@@ -1,5 +1,8 @@
 #include "zel/eventlog/LogOArchive.h"
 
+#include <array>
+#include <cstring>
+
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/detail/archive_serializer_map.hpp>
 #include <boost/archive/impl/archive_serializer_map.ipp>
@@ -13,23 +16,6 @@ template class xml_woarchive_impl<Zel::internal::LogOArchive>;
 }  // namespace boost::archive
 
 namespace Zel::internal {
-namespace {
-
-// As the archive library escapes the texts of its elements and attributes.
-template <class Unit>
-void AppendEscaped(std::wstring& out, Unit c)
-{
-    switch (c) {
-    case Unit('<'): out += L"&lt;"; break;
-    case Unit('>'): out += L"&gt;"; break;
-    case Unit('&'): out += L"&amp;"; break;
-    case Unit('"'): out += L"&quot;"; break;
-    case Unit('\''): out += L"&apos;"; break;
-    default: out.push_back(static_cast<wchar_t>(c));
-    }
-}
-
-}  // namespace
 
 LogOArchive::LogOArchive(std::wostream& stream, unsigned int flags)
     : boost::archive::xml_woarchive_impl<LogOArchive>(stream, flags)
@@ -51,10 +37,50 @@ void LogOArchive::Flush()
     m_buffer.clear();
 }
 
+namespace {
+
+// The bytes that a name or key cannot take as they are: markup characters
+// and everything outside ASCII.
+constexpr auto kNotPlain = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0x80; c < 0x100; ++c) {
+        table[static_cast<size_t>(c)] = true;
+    }
+    for (unsigned char c : {'<', '>', '&', '"', '\''}) {
+        table[c] = true;
+    }
+    return table;
+}();
+
+// Appends `text`, widened; false, with nothing appended, when it holds a
+// byte that is not plain.
+bool AppendPlain(std::wstring& out, const char* text)
+{
+    const size_t length = std::strlen(text);
+    const size_t at = out.size();
+    out.resize(at + length);
+    wchar_t* to = out.data() + at;
+    bool notPlain = false;
+    for (size_t i = 0; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        to[i] = static_cast<wchar_t>(c);
+        notPlain |= kNotPlain[c];
+    }
+    if (notPlain) {
+        out.resize(at);
+    }
+    return !notPlain;
+}
+
+}  // namespace
+
 // A byte outside ASCII would be a multibyte character: the library's own
-// conversion then decides.
+// conversion then decides. Names and keys are plain ASCII, and go in whole.
 void LogOArchive::save(const char* text)
 {
+    if (AppendPlain(m_buffer, text)) {
+        return;
+    }
     for (const char* p = text; *p != '\0'; ++p) {
         if (static_cast<unsigned char>(*p) > 0x7F) {
             Flush();
@@ -63,7 +89,7 @@ void LogOArchive::save(const char* text)
         }
     }
     for (const char* p = text; *p != '\0'; ++p) {
-        AppendEscaped(m_buffer, *p);
+        AppendEscaped(m_buffer, static_cast<wchar_t>(*p));
     }
 }
 

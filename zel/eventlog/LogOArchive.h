@@ -23,6 +23,33 @@ public:
     LogOArchive(std::wostream& stream, unsigned int flags);
     ~LogOArchive() override;
 
+    // Writes the element `name` holding a text, as a wide string is written,
+    // with the text's characters produced by `emit` straight into the
+    // archive's buffer, escaped on the way (AppendEscaped): one pass from
+    // the source text to the bytes of the record.
+    template <class Emit>
+    void SaveText(const char* name, Emit emit)
+    {
+        save_start(name);
+        end_preamble();
+        emit(m_buffer);
+        save_end(name);
+    }
+
+    // As the archive library escapes the texts of its elements and
+    // attributes.
+    static void AppendEscaped(std::wstring& out, wchar_t c)
+    {
+        switch (c) {
+        case L'<': out.append(L"&lt;", 4); break;
+        case L'>': out.append(L"&gt;", 4); break;
+        case L'&': out.append(L"&amp;", 5); break;
+        case L'"': out.append(L"&quot;", 6); break;
+        case L'\'': out.append(L"&apos;", 6); break;
+        default: out.push_back(c);
+        }
+    }
+
 protected:
     friend class boost::archive::detail::interface_oarchive<LogOArchive>;
     friend class boost::archive::basic_xml_oarchive<LogOArchive>;

@@ -12,7 +12,8 @@
 //   std::unique_ptr<Event> event = reader.Read(); // null for an absent event
 //
 // Both throw boost::archive::archive_exception when the archive fails: a
-// failed stream, malformed text, a record that does not fit its class. Write
+// failed stream, malformed text, a record that does not fit its class, a
+// header line or tag that has not ended within 64 Ki characters. Write
 // checks before it writes anything that the event's class, and the class of
 // the exception an ExceptionEvent holds, have a registration, so that a
 // refused event leaves no partial element behind. A reader stops being

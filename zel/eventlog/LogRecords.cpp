@@ -7,6 +7,8 @@
 // are the same wherever a record is written or read.
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -108,61 +110,150 @@ V Get(IArchive& ar, const char* name)
     return value;
 }
 
+// The sequence at `p` of a UTF-8 text: its length, and whether it is a
+// well-formed character. An ill-formed one is its longest start that could
+// still have begun a character (at least its first byte): a stray
+// continuation byte, an overlong form, an encoded surrogate, a code point
+// past U+10FFFF, a sequence cut short. Each such start counts as one
+// character, as most decoders count it.
+struct Utf8Sequence {
+    size_t length;
+    bool valid;
+};
+
+Utf8Sequence Utf8SequenceAt(const unsigned char* p)
+{
+    const unsigned char lead = p[0];
+    if (lead < 0x80) {
+        return {1, true};
+    }
+    // The range of the second byte that neither overlong forms, surrogates
+    // nor code points past U+10FFFF fall into.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return {1, false};
+    }
+    if (p[1] < low || p[1] > high) {
+        return {1, false};
+    }
+    for (size_t i = 2; i < length; ++i) {
+        if (p[i] < 0x80 || p[i] > 0xBF) {
+            return {i, false};   // also stops at the terminating NUL
+        }
+    }
+    return {length, true};
+}
+
+// U+FFFD as the widened bytes of its UTF-8 form.
+constexpr wchar_t kReplacementBytes[] = {0xEF, 0xBF, 0xBD};
+
 // A text of 8-bit units: each byte up to the first NUL becomes the character
 // of the same code, so the archive's UTF-8 conversion stores non-ASCII bytes
-// as two-byte sequences and reading gives the bytes back.
+// as two-byte sequences and reading gives the bytes back. What is not
+// well-formed UTF-8 is written as the bytes of U+FFFD, one for each
+// ill-formed sequence, so that a reader of the file as XML finds texts
+// throughout.
 void PutBytes(OArchive& ar, const char* name, const char* text)
 {
-    std::wstring wide;
-    for (const char* p = text; *p != '\0'; ++p) {
-        wide.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*p)));
-    }
-    Put(ar, name, std::as_const(wide));
+    ar.SaveText(name, [text](std::wstring& out) {
+        const auto* p = reinterpret_cast<const unsigned char*>(text);
+        while (*p != 0) {
+            if (*p < 0x80) {
+                OArchive::AppendEscaped(out, static_cast<wchar_t>(*p++));
+                continue;
+            }
+            const Utf8Sequence sequence = Utf8SequenceAt(p);
+            if (sequence.valid) {
+                out.append(p, p + sequence.length);
+            } else {
+                out.append(std::begin(kReplacementBytes), std::end(kReplacementBytes));
+            }
+            p += sequence.length;
+        }
+    });
 }
 
 UTF8String GetBytes(IArchive& ar, const char* name)
 {
-    const auto wide = Get<std::wstring>(ar, name);
-    std::string bytes;
-    bytes.reserve(wide.size());
-    for (wchar_t c : wide) {
-        if (c < 0 || c > 0xFF) {
-            Fail(archive_exception::input_stream_error);   // never a widened byte
-        }
-        bytes.push_back(static_cast<char>(c));
-    }
+    const std::string bytes = ar.LoadText(name, IArchive::TextForm::kBytes);
     return UTF8String(bytes.data(), bytes.size());
 }
 
-// Each UTF-16 unit is one character, surrogates included.
+constexpr char16_t kReplacementCharacter = 0xFFFD;
+
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// Each character as itself: a surrogate pair becomes the one character it
+// stands for, which the UTF-8 conversion writes as its four-byte sequence.
+// A surrogate without its partner is no character that XML can hold; U+FFFD
+// stands in its place.
 void PutUnits(OArchive& ar, const char* name, const UTF16String& text)
 {
-    std::wstring wide;
-    for (const char16_t* p = text.Value(); *p != u'\0'; ++p) {
-        wide.push_back(static_cast<wchar_t>(*p));
-    }
-    Put(ar, name, std::as_const(wide));
+    static_assert(sizeof(wchar_t) == 4, "a wide character holds every code point");
+    ar.SaveText(name, [&text](std::wstring& out) {
+        for (const char16_t* p = text.Value(); *p != u'\0'; ++p) {
+            if (IsHighSurrogate(p[0]) && IsLowSurrogate(p[1])) {
+                out.push_back(static_cast<wchar_t>(0x10000 + ((p[0] - 0xD800) << 10) + (p[1] - 0xDC00)));
+                ++p;
+            } else if (IsHighSurrogate(p[0]) || IsLowSurrogate(p[0])) {
+                out.push_back(static_cast<wchar_t>(kReplacementCharacter));
+            } else {
+                OArchive::AppendEscaped(out, static_cast<wchar_t>(*p));
+            }
+        }
+    });
 }
 
-// A character beyond the Basic Multilingual Plane (a four-byte sequence,
-// which the writer never makes) becomes its surrogate pair.
-UTF16String GetUnits(IArchive& ar, const char* name)
+// The text with U+FFFD in place of each surrogate without its partner; the
+// text itself when it has none.
+UTF16String WithoutLoneSurrogates(const UTF16String& text)
 {
-    const auto wide = Get<std::wstring>(ar, name);
-    std::u16string units;
-    units.reserve(wide.size());
-    for (wchar_t c : wide) {
-        const auto code = static_cast<uint32_t>(c);
-        if (code <= 0xFFFF) {
-            units.push_back(static_cast<char16_t>(code));
-        } else if (code <= 0x10FFFF) {
-            units.push_back(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
-            units.push_back(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
-        } else {
-            Fail(archive_exception::input_stream_error);
+    const char16_t* units = text.Value();
+    const size_t length = text.Length();
+    std::u16string mended;
+    bool changed = false;
+    for (size_t i = 0; i < length; ++i) {
+        const char16_t unit = units[i];
+        const bool lone = IsHighSurrogate(unit)  ? i + 1 == length || !IsLowSurrogate(units[i + 1])
+                          : IsLowSurrogate(unit) ? i == 0 || !IsHighSurrogate(units[i - 1])
+                                                 : false;
+        if (lone && !changed) {
+            mended.assign(units, i);
+            changed = true;
+        }
+        if (changed) {
+            mended.push_back(lone ? kReplacementCharacter : unit);
         }
     }
-    return UTF16String(units.data(), units.size());
+    return changed ? UTF16String(mended.data(), mended.size()) : text;
+}
+
+// A character beyond the Basic Multilingual Plane becomes its surrogate pair.
+// Logs written before held each surrogate as a three-byte sequence of its
+// own, which the conversion turns into that unit: such a pair is whole again.
+UTF16String GetUnits(IArchive& ar, const char* name)
+{
+    // Through the compact UTF-8 form: the text's one copy beside its UTF-16
+    // form costs a byte per character of ASCII, not two or four.
+    UTF8String utf8;
+    {
+        const std::string bytes = ar.LoadText(name, IArchive::TextForm::kUtf8);
+        utf8 = UTF8String(bytes.data(), bytes.size());
+    }
+    return UTF16String(utf8);
 }
 
 template <class Base, class Derived>
@@ -275,7 +366,60 @@ void Load(IArchive& ar, UTF16String& s, unsigned) { s = GetUnits(ar, "strData");
 
 // A time that cannot be formatted is stored as the empty text; a text that
 // does not parse reads as the current local time.
-void Save(OArchive& ar, const Time& t) { PutBytes(ar, "timestamp", t.ToString().Value()); }
+// "2024-Mar-05 07:08:09", the text of Time::ToString, made directly for
+// the fields of an ordinary time: a date that exists and a time of day
+// within its ranges. False for any other fields, which Time::ToString
+// rolls over or refuses; the date library's streams cost more than the
+// rest of a record.
+constexpr size_t kTimestampSize = 21;
+
+bool FormatTimestamp(const std::tm& fields, char (&text)[kTimestampSize])
+{
+    const int year = fields.tm_year + 1900;
+    const int month = fields.tm_mon + 1;
+    const int day = fields.tm_mday;
+    if (fields.tm_year < 1400 - 1900 || fields.tm_year > 9999 - 1900 || month < 1 || month > 12 || day < 1 ||
+        fields.tm_hour < 0 || fields.tm_hour > 23 || fields.tm_min < 0 || fields.tm_min > 59 || fields.tm_sec < 0 ||
+        fields.tm_sec > 59) {
+        return false;
+    }
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) {
+        return false;
+    }
+    static constexpr char kMonths[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    auto two = [](char* to, int value) {
+        to[0] = static_cast<char>('0' + value / 10);
+        to[1] = static_cast<char>('0' + value % 10);
+    };
+    two(text, year / 100);
+    two(text + 2, year % 100);
+    text[4] = '-';
+    text[5] = kMonths[3 * (month - 1)];
+    text[6] = kMonths[3 * (month - 1) + 1];
+    text[7] = kMonths[3 * (month - 1) + 2];
+    text[8] = '-';
+    two(text + 9, day);
+    text[11] = ' ';
+    two(text + 12, fields.tm_hour);
+    text[14] = ':';
+    two(text + 15, fields.tm_min);
+    text[17] = ':';
+    two(text + 18, fields.tm_sec);
+    text[20] = '\0';
+    return true;
+}
+
+void Save(OArchive& ar, const Time& t)
+{
+    char text[kTimestampSize];
+    if (FormatTimestamp(t.Value(), text)) {
+        PutBytes(ar, "timestamp", text);
+    } else {
+        PutBytes(ar, "timestamp", t.ToString().Value());
+    }
+}
 void Load(IArchive& ar, Time& t, unsigned) { Time::FromString(GetBytes(ar, "timestamp"), t); }
 
 void Save(OArchive& ar, const MessageSequence& s) { PutSequence(ar, s); }
@@ -435,11 +579,12 @@ void Load(IArchive& ar, FilterEvent& e, unsigned)
     EA::Of<FilterEvent>(e).bInvisibleObjectsFilteredInProducer = Get<bool>(ar, "bInvisibleObjectsFilteredInProducer");
 }
 
-// The warning text is stored in UTF-8, as a UTF8String.
+// The warning text is stored in UTF-8, as a UTF8String; a surrogate without
+// its partner has no UTF-8 form and becomes U+FFFD first.
 void Save(OArchive& ar, const GeneralWarningEvent& e)
 {
     PutBase<ObjectProcessEvent>(ar, "ObjectProcessEvent", e);
-    Put(ar, "message", UTF8String(EA::WarningText(e)));
+    Put(ar, "message", UTF8String(WithoutLoneSurrogates(EA::WarningText(e))));
 }
 
 void Load(IArchive& ar, GeneralWarningEvent& e, unsigned)

@@ -7,6 +7,13 @@
 //   }
 //   // destroyed: the root's end tag, and the file is closed
 //
+// The file is UTF-8 and well-formed XML throughout: a character beyond the
+// Basic Multilingual Plane is its one four-byte sequence. A text that holds
+// no character at some place (a UTF-16 surrogate without its partner, bytes
+// of a UTF8String that are no UTF-8) has U+FFFD written there instead, one
+// for each lone surrogate or ill-formed sequence; the rest of the event is
+// written as usual.
+//
 // Write writes every event it is given, whatever the listen mask says (the
 // mask is kept for the listener above it). An event that the log cannot hold
 // (a class without a registration, or an ExceptionEvent whose exception has

@@ -1,8 +1,10 @@
 #include "zel/eventlog/LogXMLReader.h"
 
+#include <ext/stdio_filebuf.h>
+
 #include <cstdint>
 #include <exception>
-#include <fstream>
+#include <istream>
 #include <limits>
 #include <locale>
 #include <memory>
@@ -13,6 +15,7 @@
 
 #include "zel/eventlog/LogRecordStream.h"
 #include "zel/events/Event.h"
+#include "zel/platform/InputFile.h"
 
 namespace Zel {
 
@@ -30,9 +33,16 @@ LogXMLReader::~LogXMLReader() = default;
 bool LogXMLReader::OpenFile(const UTF16String& path)
 {
     std::lock_guard<std::mutex> lock(m_d->lock);
-    // A missing file leaves the stream failed; the archive then fails on the
-    // header like on any file that is not a log.
-    std::wifstream stream(std::string(UTF8String(path).Value()), std::ios::in | std::ios::binary);
+    // A path that is no regular file (a FIFO nobody writes to, a device, a
+    // folder, a socket) is refused before anything is read, as a missing
+    // file is: neither is a log.
+    platform::InputFile file = platform::OpenInputFile(UTF8String(path).Value());
+    if (file.error != 0) {
+        return true;
+    }
+    __gnu_cxx::stdio_filebuf<wchar_t> buffer(file.descriptor.Get(), std::ios::in | std::ios::binary);
+    file.descriptor.Release();   // the buffer closes it
+    std::wistream stream(&buffer);
     stream.imbue(std::locale::classic());   // numbers as the writer wrote them
     try {
         internal::LogRecordReader reader(stream);

@@ -12,7 +12,13 @@
 // a log always ends at something that is no further record (its end tag, the
 // end of a log still being written, a damaged element), so only the count of
 // events tells what was read. Each call appends; the events already held stay.
-// A log may be read while its writer still appends to it.
+// A path that is no regular file (a FIFO, a device, a folder, a socket) is
+// refused before a byte is read, as a missing file is. A header line or tag
+// that has not ended within 64 Ki characters ends the reading there, and a
+// record's texts take at most about three times their size in the file.
+// A log may be read while its writer still appends to it. Logs written by
+// earlier versions, with each surrogate of a character beyond the Basic
+// Multilingual Plane as a three-byte sequence of its own, read back the same.
 #pragma once
 
 #include <cstdint>
