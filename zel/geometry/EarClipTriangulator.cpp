@@ -786,12 +786,10 @@ private:
             if (a2 == a || !Same(At(a2), pa)) continue;
             const uint32_t p = m_ring[a].prev, q = m_ring[b].next;
             const uint32_t r = m_ring[b2].prev, s = m_ring[a2].next;
-            if (p == b2 || p == a2 || q == a2 || q == b2 || r == a || r == b || s == a || s == b) continue;
+            if (p == b2 || p == a2 || q == a2 || q == b2 || r == a || r == b || s == a || s == b || r == s) continue;
             if (InsideWedge(pa, At(s), At(p), pb) || InsideWedge(pb, At(q), At(r), pa)) continue;
             m_ring.Link(a, s);
             m_ring.Link(r, b);
-            Delist(a2);
-            Delist(b2);
             // The sizes, from walking both rings at once as far as the
             // smaller goes.
             uint32_t one = a, two = b, size = 0;
@@ -801,10 +799,29 @@ private:
                 two = m_ring[two].next;
                 if (one == a || two == b) break;
             }
+            if (size + 2 > m_count) {
+                // Not two rings after all (the edges run back along each
+                // other within one): as it was.
+                m_ring.Link(a, b);
+                m_ring.Link(b2, a2);
+                m_ring.Link(a2, s);
+                m_ring.Link(r, b2);
+                continue;
+            }
+            Delist(a2);
+            Delist(b2);
+            // The part left for later leaves the grid, so that no edge of it
+            // is taken for one of this ring's.
+            const uint32_t parted = one == a ? a : b;
+            uint32_t n = parted;
+            do {
+                Delist(n);
+                n = m_ring[n].next;
+            } while (n != parted);
             // Clipping goes on with the larger part, so that no node is
             // walked again more than the logarithm of its ring's size.
             m_count -= 2 + size;
-            m_parted.push_back(one == a ? a : b);
+            m_parted.push_back(parted);
             return one == a ? b : a;
         }
         return a;
