@@ -1005,12 +1005,15 @@ private:
         std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
             return At(a).x != At(b).x ? At(a).x < At(b).x : At(a).y < At(b).y;
         });
+        int tries = 64;
         for (size_t i = 1; i < order.size(); ++i) {
             const uint32_t p = order[i - 1], q = order[i];
             if (!Same(At(p), At(q))) continue;
             // p ... before q, and q ... before p: each closes on itself.
             const uint32_t beforeQ = m_ring[q].prev, beforeP = m_ring[p].prev;
             if (beforeQ == p || beforeP == q) continue;
+            // Each try walks the ring: a bounded number of them.
+            if (tries-- == 0) return false;
             if (!(RunArea(p, beforeQ) > 0.0 && RunArea(q, beforeP) > 0.0)) continue;
             // Each part keeps to its own side of the point: neither's new
             // corner there holds an edge of the other.
@@ -1067,12 +1070,20 @@ private:
         return true;
     }
 
+    // From the vertices where clipping got stuck on, a bounded number of
+    // them and of full checks against the ring, so that a ring that has no
+    // diagonal (one that crosses itself) costs in proportion to its size.
     bool AlongDiagonal(uint32_t& one, uint32_t& two)
     {
-        for (const uint32_t p : m_nodes) {
+        constexpr size_t kFrom = 64;
+        int checks = 64;
+        for (size_t i = 0; i < std::min(kFrom, m_nodes.size()); ++i) {
+            const uint32_t p = m_nodes[i];
             for (const uint32_t q : m_nodes) {
                 if (q == p || q == m_ring[p].next || q == m_ring[p].prev || Same(At(p), At(q))) continue;
-                if (!Leaves(p, At(q)) || !Leaves(q, At(p)) || !Clear(p, q)) continue;
+                if (!Leaves(p, At(q)) || !Leaves(q, At(p))) continue;
+                if (checks-- == 0) return false;
+                if (!Clear(p, q)) continue;
                 // p ... q closed by q-p, and q' ... p' closed by p'-q'.
                 const uint32_t p2 = m_ring.Copy(p);
                 const uint32_t q2 = m_ring.Copy(q);
