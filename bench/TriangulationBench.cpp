@@ -2,10 +2,12 @@
 // triangulation of the same convex polygons (the least any triangulation of
 // them can cost), so that the ratio can be read on a noisy machine. The ear
 // clipper that the triangulation falls back on runs alone beside the VTK
-// path on polygons that VTK covers, and on coastline-like outlines of 100 to
-// 10,000 vertices for its growth.
+// path on polygons that VTK covers, and on coastline-like and lake-like
+// outlines of 100 to 100,000 vertices for its growth, beside a sort of as
+// many numbers (whose growth is n log n).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <random>
@@ -14,6 +16,7 @@
 #include "zel/geometry/MeshUtil.h"
 // The ear clipper on its own, beside the whole call.
 #include "zel/geometry/EarClipTriangulator.h"
+#include "tests/geometry/GeneratedOutlines.h"
 
 namespace {
 
@@ -240,6 +243,46 @@ void BM_EarClipCoastline(benchmark::State& s)
     EarClip(s, p);
 }
 
+// Lakes with islands touching each other and the shore at single vertices
+// and at several at once.
+void BM_EarClipLake(benchmark::State& state)
+{
+    const testing::Outline lake = testing::Lake(static_cast<uint32_t>(state.range(0)),
+                                                static_cast<uint32_t>(state.range(1)), 46);
+    Flat flat;
+    for (const auto& p : lake.points) flat.points.push_back({p.x, p.y});
+    uint32_t offset = 0;
+    for (const uint32_t size : lake.sizes) {
+        flat.loops.push_back({offset, size});
+        offset += size;
+    }
+    std::vector<uint32_t> triangles;
+    bool ok = false;
+    for (auto _ : state) {
+        triangles.clear();
+        ok = internal::EarClipTriangulate(flat.points, flat.loops, triangles);
+        benchmark::DoNotOptimize(ok);
+    }
+    state.counters["triangles"] = triangles.size() / 3.0;
+    state.counters["refused"] = ok ? 0.0 : 1.0;
+    state.SetComplexityN(static_cast<int64_t>(flat.points.size()));
+}
+
+// The growth baseline: sorting as many numbers as the outline has vertices.
+void BM_SortBaseline(benchmark::State& state)
+{
+    std::mt19937 random(46);
+    std::vector<double> values(static_cast<size_t>(state.range(0)));
+    for (double& v : values) v = random();
+    std::vector<double> work;
+    for (auto _ : state) {
+        work = values;
+        std::sort(work.begin(), work.end());
+        benchmark::DoNotOptimize(work.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(BM_Triangle);
 BENCHMARK(BM_FanTriangle);
 BENCHMARK(BM_Quad);
@@ -258,6 +301,21 @@ BENCHMARK(BM_EarClipCoastline)
     ->Args({100, 1})
     ->Args({1000, 10})
     ->Args({10000, 100})
+    ->Args({100000, 1000})
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_EarClipLake)
+    ->Args({100, 1})
+    ->Args({1000, 10})
+    ->Args({10000, 100})
+    ->Args({100000, 1000})
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_SortBaseline)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oNLogN);
 

@@ -47,6 +47,17 @@ bool InAnyTriangle(const PlanePoint& a, const PlanePoint& b, const PlanePoint& c
     return OnSegment(a, b, p) || OnSegment(b, c, p) || OnSegment(a, c, p);
 }
 
+// Whether q lies strictly within the wedge at o that turns counter-clockwise
+// from the direction to next to the direction to prev.
+bool InsideWedge(const PlanePoint& o, const PlanePoint& next, const PlanePoint& prev, const PlanePoint& q)
+{
+    const double turn = Cross(o, next, prev);
+    const double fromNext = Cross(o, next, q);
+    const double toPrev = Cross(o, q, prev);
+    if (turn > 0.0) return fromNext > 0.0 && toPrev > 0.0;
+    return fromNext > 0.0 || toPrev > 0.0;
+}
+
 // Twice the signed area of a loop, taken about its first point so that
 // coordinates far from the origin do not cancel.
 double LoopArea(const std::vector<PlanePoint>& points, const LoopRange& loop)
@@ -132,6 +143,51 @@ struct Ring {
         if (turn > 0.0) return c1d >= 0.0 && cd2 >= 0.0;
         return c1d >= 0.0 || cd2 >= 0.0;
     }
+};
+
+// A uniform grid over a rectangle with about the given number of cells,
+// nearly square ones, at most 4096 a side (for outlines of extreme aspect).
+class Grid {
+public:
+    Grid(double left, double right, double low, double high, uint32_t cells) : m_left(left), m_low(low)
+    {
+        const double width = right - left, height = high - low;
+        const double wanted = std::max(1.0, static_cast<double>(cells));
+        constexpr double kMost = 4096.0;
+        double across = 1.0, down = 1.0;
+        if (width > 0.0 && height > 0.0) {
+            across = std::min(kMost, std::max(1.0, std::ceil(std::sqrt(wanted * (width / height)))));
+            down = std::min(kMost, std::max(1.0, std::ceil(wanted / across)));
+        } else if (width > 0.0) {
+            across = std::min(kMost, wanted);
+        } else if (height > 0.0) {
+            down = std::min(kMost, wanted);
+        }
+        m_across = static_cast<uint32_t>(across);
+        m_down = static_cast<uint32_t>(down);
+        m_scaleX = width > 0.0 ? m_across / width : 0.0;
+        m_scaleY = height > 0.0 ? m_down / height : 0.0;
+    }
+
+    size_t Cells() const { return static_cast<size_t>(m_across) * m_down; }
+    uint32_t Cell(uint32_t column, uint32_t row) const { return row * m_across + column; }
+    uint32_t Column(double x) const { return Index(x - m_left, m_scaleX, m_across); }
+    uint32_t Row(double y) const { return Index(y - m_low, m_scaleY, m_down); }
+    double ColumnStart(uint32_t c) const { return m_scaleX > 0.0 ? m_left + c / m_scaleX : m_left; }
+
+private:
+    static uint32_t Index(double offset, double scale, uint32_t count)
+    {
+        const double i = std::max(0.0, offset * scale);  // NaN goes to 0
+        return static_cast<uint32_t>(std::min(i, static_cast<double>(count - 1)));
+    }
+
+    double m_left;
+    double m_low;
+    uint32_t m_across = 1;
+    uint32_t m_down = 1;
+    double m_scaleX = 0.0;
+    double m_scaleY = 0.0;
 };
 
 // Cuts holes into the ring. Horizontal bands over the polygon's height list
@@ -250,12 +306,54 @@ private:
             double along;   // where on the edge, from 0 to 1
             uint32_t vertex;
         };
+        // A grid of about one cell per vertex over the polygon's bounds, each
+        // edge listed in the cells it passes (within the touch distance), so
+        // that a vertex meets the few edges near it whatever the outline's
+        // shape: bands across the whole width hold edges in proportion to
+        // the outline's length.
+        double left = m_ring.At(0).x, right = left, low = m_ring.At(0).y, high = low;
+        for (uint32_t n = 0; n < count; ++n) {
+            left = std::min(left, m_ring.At(n).x);
+            right = std::max(right, m_ring.At(n).x);
+            low = std::min(low, m_ring.At(n).y);
+            high = std::max(high, m_ring.At(n).y);
+        }
+        const Grid grid(left, right, low, high, count);
+        const auto eachCell = [&](uint32_t n, auto&& visit) {
+            const PlanePoint& p = m_ring.At(n);
+            const PlanePoint& q = m_ring.At(m_ring[n].next);
+            const uint32_t c0 = grid.Column(std::min(p.x, q.x) - m_touch);
+            const uint32_t c1 = grid.Column(std::max(p.x, q.x) + m_touch);
+            for (uint32_t c = c0; c <= c1; ++c) {
+                // The edge's heights within the column, a touch to spare.
+                double y0 = std::min(p.y, q.y), y1 = std::max(p.y, q.y);
+                if (c0 != c1 && p.x != q.x) {
+                    const double x0 = std::max(std::min(p.x, q.x), grid.ColumnStart(c));
+                    const double x1 = std::min(std::max(p.x, q.x), grid.ColumnStart(c + 1));
+                    const double ya = p.y + (x0 - p.x) / (q.x - p.x) * (q.y - p.y);
+                    const double yb = p.y + (x1 - p.x) / (q.x - p.x) * (q.y - p.y);
+                    y0 = std::max(y0, std::min(ya, yb));
+                    y1 = std::min(y1, std::max(ya, yb));
+                }
+                const uint32_t r1 = grid.Row(y1 + m_touch);
+                for (uint32_t r = grid.Row(y0 - m_touch); r <= r1; ++r) visit(grid.Cell(c, r));
+            }
+        };
+        std::vector<uint32_t> start(grid.Cells() + 1, 0);
+        for (uint32_t n = 0; n < count; ++n) eachCell(n, [&](uint32_t cell) { ++start[cell + 1]; });
+        for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
+        std::vector<uint32_t> listed(start.back());
+        {
+            std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+            for (uint32_t n = 0; n < count; ++n) eachCell(n, [&](uint32_t cell) { listed[fill[cell]++] = n; });
+        }
+
         std::vector<Split> splits;
         for (uint32_t n = 0; n < count; ++n) {
             const PlanePoint& o = m_ring.At(n);
-            const uint32_t band = Band(o.y);
-            for (uint32_t i = m_edgeStart[band]; i < m_edgeStart[band + 1]; ++i) {
-                const Edge& e = m_edges[i];
+            const uint32_t cell = grid.Cell(grid.Column(o.x), grid.Row(o.y));
+            for (uint32_t i = start[cell]; i < start[cell + 1]; ++i) {
+                const Edge e{listed[i], m_ring[listed[i]].next};
                 if (m_ring[e.from].loop == m_ring[n].loop) continue;
                 const PlanePoint& p = m_ring.At(e.from);
                 const PlanePoint& q = m_ring.At(e.to);
@@ -269,8 +367,9 @@ private:
             }
         }
         if (splits.empty()) return;
-        // Along each edge in order. A vertex looks in one band, where an edge
-        // is listed once.
+        // Along each edge in order. An edge is listed in every cell within
+        // the touch distance of it, the vertex's own cell among them, and a
+        // vertex looks in that one cell only: each pair is met once.
         std::sort(splits.begin(), splits.end(), [](const Split& a, const Split& b) {
             if (a.edge != b.edge) return a.edge < b.edge;
             if (a.along != b.along) return a.along < b.along;
@@ -472,21 +571,26 @@ private:
     std::vector<uint32_t> m_copies;
 };
 
-// Clips ears from one ring, counter-clockwise, until it is gone.
+// Clips ears from one ring, counter-clockwise, until it is gone or no vertex
+// is an ear.
 class EarClipper {
 public:
-    EarClipper(Ring& ring, uint32_t start, bool reverse, std::vector<uint32_t>& out)
-        : m_ring(ring), m_start(start), m_reverse(reverse), m_out(out)
+    // slots: per node, scratch that the clippers of one polygon share, so
+    // that each ring's clipper costs in proportion to its ring.
+    EarClipper(Ring& ring, uint32_t start, bool reverse, std::vector<uint32_t>& slots,
+               std::vector<uint32_t>& out)
+        : m_ring(ring), m_start(start), m_reverse(reverse), m_out(out), m_slot(slots)
     {
         for (uint32_t n = ring[start].next; n != start; n = ring[n].next) ++m_count;
         ++m_count;
     }
 
-    // False when the ring could not be taken apart: no vertex was an ear, not
-    // even with vertices on the ear's edges allowed.
+    // False when no vertex was an ear, not even with vertices on the ear's
+    // edges allowed; Left() then names a node of the ring that is left.
     bool Run()
     {
         uint32_t ear = Sweep(m_start, false);
+        m_left = ear;
         if (m_count < 3) return true;
         BuildGrid(ear);
         uint32_t stop = ear;
@@ -500,7 +604,7 @@ public:
             if (IsEar(ear, stage < 2)) {
                 Emit(a, ear, b);
                 Unlink(ear);
-                const uint32_t kept = Settle(a);
+                const uint32_t kept = Settle(CloseCorridor(a, b));
                 if (m_count < 3) break;
                 // Moving on past the next vertex keeps the triangles from
                 // fanning out of one vertex as slivers.
@@ -511,7 +615,10 @@ public:
             }
             ear = b;
             if (ear != stop) continue;
-            if (stage == 2) return false;
+            if (stage == 2) {
+                m_left = ear;
+                return false;
+            }
             const uint32_t before = m_count;
             ear = Sweep(ear, true);
             stop = ear;
@@ -519,6 +626,12 @@ public:
         }
         return true;
     }
+
+    uint32_t Left() const { return m_left; }
+
+    // Rings that came apart from this one as it was clipped, to be clipped
+    // on their own.
+    const std::vector<uint32_t>& Parted() const { return m_parted; }
 
 private:
     const PlanePoint& At(uint32_t n) const { return m_ring.At(n); }
@@ -544,7 +657,7 @@ private:
     }
 
     // After n's neighbourhood changed: drops the degenerate vertices around
-    // it and files the survivors' new angles. Answers a vertex of the ring.
+    // it. Answers a vertex of the ring.
     uint32_t Settle(uint32_t n)
     {
         while (m_count >= 3) {
@@ -561,10 +674,6 @@ private:
             }
             break;
         }
-        if (m_count >= 3) {
-            Classify(n);
-            Classify(m_ring[n].next);
-        }
         return n;
     }
 
@@ -574,14 +683,9 @@ private:
     {
         uint32_t clean = 0;
         while (m_count >= 3 && clean < m_count) {
-            if (Degenerate(n) || (straight && Turn(n) == 0.0)) {
+            if (Degenerate(n) || (straight && Turn(n) == 0.0 && !SharesPoint(n))) {
                 const uint32_t p = m_ring[n].prev;
-                const uint32_t q = m_ring[n].next;
                 Unlink(n);
-                if (m_gridReady) {
-                    Classify(p);
-                    Classify(q);
-                }
                 n = p;
                 clean = 0;
                 continue;
@@ -592,51 +696,57 @@ private:
         return n;
     }
 
-    // A grid of about one cell per non-convex vertex over the ring's bounds.
+    // A grid of about one cell per vertex over the ring's bounds, listing
+    // every vertex. Not only the non-convex ones can be in an ear's way: a
+    // convex vertex on the ear's new edge, or another visit of a point where
+    // the ring touches itself, is too. A vertex leaves its cell as it leaves
+    // the ring, so that a cell holds only vertices still there.
     void BuildGrid(uint32_t start)
     {
         double minX = At(start).x, maxX = minX, minY = At(start).y, maxY = minY;
-        uint32_t reflex = 0;
         uint32_t n = start;
         do {
             minX = std::min(minX, At(n).x);
             maxX = std::max(maxX, At(n).x);
             minY = std::min(minY, At(n).y);
             maxY = std::max(maxY, At(n).y);
-            if (Turn(n) <= 0.0) ++reflex;
             n = m_ring[n].next;
         } while (n != start);
         const double width = maxX - minX;
         const double height = maxY - minY;
-        const double cells = std::max(1.0, static_cast<double>(reflex));
+        const double cells = std::max(1.0, static_cast<double>(m_count));
         constexpr double kMost = 4096.0;  // per axis, for outlines of extreme aspect
         double across = 1.0;
         if (width > 0.0 && height > 0.0)
             across = std::min(kMost, std::max(1.0, std::ceil(std::sqrt(cells * (width / height)))));
-        const double down = std::min(kMost, std::max(1.0, std::ceil(cells / across)));
+        else if (width > 0.0)
+            across = std::min(kMost, cells);
+        double down = 1.0;
+        if (height > 0.0) down = std::min(kMost, std::max(1.0, std::ceil(cells / across)));
         m_across = static_cast<uint32_t>(across);
         m_down = static_cast<uint32_t>(down);
         m_minX = minX;
         m_minY = minY;
         m_scaleX = width > 0.0 ? m_across / width : 0.0;
         m_scaleY = height > 0.0 ? m_down / height : 0.0;
-        // The non-convex vertices, cell by cell in one array, so that a
-        // cell's are read from consecutive memory.
-        m_state.assign(m_ring.nodes.size(), kUnlisted);
-        m_cellStart.assign(static_cast<size_t>(m_across) * m_down + 1, 0);
+        // Cell by cell in one array, so that a cell's are read from
+        // consecutive memory.
+        const size_t cellCount = static_cast<size_t>(m_across) * m_down;
+        // Every node of the ring gets its slot below; others are not asked.
+        if (m_slot.size() < m_ring.nodes.size()) m_slot.resize(m_ring.nodes.size(), kNone);
+        m_cellStart.assign(cellCount + 1, 0);
         n = start;
         do {
-            if (Turn(n) <= 0.0) ++m_cellStart[CellOf(At(n)) + 1];
+            ++m_cellStart[CellOf(At(n)) + 1];
             n = m_ring[n].next;
         } while (n != start);
         for (size_t c = 1; c < m_cellStart.size(); ++c) m_cellStart[c] += m_cellStart[c - 1];
         m_cells.resize(m_cellStart.back());
-        std::vector<uint32_t> fill(m_cellStart.begin(), m_cellStart.end() - 1);
+        m_cellEnd.assign(m_cellStart.begin(), m_cellStart.end() - 1);
         do {
-            if (Turn(n) <= 0.0) {
-                m_cells[fill[CellOf(At(n))]++] = {At(n), n};
-                m_state[n] = kListed;
-            }
+            uint32_t& end = m_cellEnd[CellOf(At(n))];
+            m_slot[n] = end;
+            m_cells[end++] = {At(n), n};
             n = m_ring[n].next;
         } while (n != start);
         m_gridReady = true;
@@ -655,40 +765,107 @@ private:
         return static_cast<uint32_t>(std::min(r, static_cast<double>(m_down - 1)));
     }
 
-    // Lists a non-convex vertex and takes a convex one out. Clipping ears
-    // only narrows the angles of the vertices left, so a vertex that turns
-    // non-convex later (by rounding) is rare; it goes to a short list of its
-    // own.
-    void Classify(uint32_t n)
+    // The new edge a-b may run back along another edge of the ring, b'-a':
+    // where a pocket between two holes that touch at a and b is clipped to
+    // nothing. The two edges then hold no area between them, and the ring
+    // comes apart there into a ring through a and one through b; clipped as
+    // one, an ear beside either edge would reach across the other. A bridge
+    // to a hole also runs back along itself, but with the inside on both
+    // sides: there the ring stays whole.
+    // Answers the node to go on from: a, or b where the ring came apart and
+    // a's part is the smaller, which is left for later.
+    uint32_t CloseCorridor(uint32_t a, uint32_t b)
     {
-        if (Turn(n) > 0.0) {
-            Delist(n);
-            return;
+        if (m_count < 6 || m_ring[a].next != b) return a;
+        const PlanePoint pa = At(a), pb = At(b);
+        const uint32_t cell = CellOf(pb);
+        for (uint32_t i = m_cellStart[cell]; i < m_cellEnd[cell]; ++i) {
+            const uint32_t b2 = m_cells[i].node;
+            if (b2 == b || !Same(m_cells[i].at, pb)) continue;
+            const uint32_t a2 = m_ring[b2].next;
+            if (a2 == a || !Same(At(a2), pa)) continue;
+            const uint32_t p = m_ring[a].prev, q = m_ring[b].next;
+            const uint32_t r = m_ring[b2].prev, s = m_ring[a2].next;
+            if (p == b2 || p == a2 || q == a2 || q == b2 || r == a || r == b || s == a || s == b || r == s) continue;
+            if (InsideWedge(pa, At(s), At(p), pb) || InsideWedge(pb, At(q), At(r), pa)) continue;
+            m_ring.Link(a, s);
+            m_ring.Link(r, b);
+            // The sizes, from walking both rings at once as far as the
+            // smaller goes.
+            uint32_t one = a, two = b, size = 0;
+            while (true) {
+                ++size;
+                one = m_ring[one].next;
+                two = m_ring[two].next;
+                if (one == a || two == b) break;
+            }
+            if (size + 2 > m_count) {
+                // Not two rings after all (the edges run back along each
+                // other within one): as it was.
+                m_ring.Link(a, b);
+                m_ring.Link(b2, a2);
+                m_ring.Link(a2, s);
+                m_ring.Link(r, b2);
+                continue;
+            }
+            Delist(a2);
+            Delist(b2);
+            // The part left for later leaves the grid, so that no edge of it
+            // is taken for one of this ring's.
+            const uint32_t parted = one == a ? a : b;
+            uint32_t n = parted;
+            do {
+                Delist(n);
+                n = m_ring[n].next;
+            } while (n != parted);
+            // Clipping goes on with the larger part, so that no node is
+            // walked again more than the logarithm of its ring's size.
+            m_count -= 2 + size;
+            m_parted.push_back(parted);
+            return one == a ? b : a;
         }
-        if (m_state[n] == kListed) return;
-        if (m_state[n] == kUnlisted) m_late.push_back(n);
-        m_state[n] = kListed;
+        return a;
     }
 
+    // Whether another vertex of the ring lies at n's point. Such a vertex is
+    // kept even on a straight run: the edge that dropping it would make
+    // passes through the other visit.
+    bool SharesPoint(uint32_t n) const
+    {
+        const uint32_t cell = CellOf(At(n));
+        for (uint32_t i = m_cellStart[cell]; i < m_cellEnd[cell]; ++i)
+            if (m_cells[i].node != n && Same(m_cells[i].at, At(n))) return true;
+        return false;
+    }
+
+    // Takes n out of its cell: the cell's last entry moves into its place.
     void Delist(uint32_t n)
     {
-        if (m_gridReady && m_state[n] == kListed) m_state[n] = kGone;
+        if (!m_gridReady) return;
+        const uint32_t cell = CellOf(At(n));
+        const uint32_t last = --m_cellEnd[cell];
+        const uint32_t slot = m_slot[n];
+        if (slot == kNone) return;
+        m_cells[slot] = m_cells[last];
+        m_slot[m_cells[slot].node] = slot;
+        m_slot[n] = kNone;
     }
 
-    // Whether the listed vertex n at p is in the way of the ear a, t, b.
+    // Whether the vertex n at p is in the way of the ear a, t, b.
     bool Blocks(uint32_t n, const PlanePoint& p, uint32_t ia, uint32_t v, uint32_t ib, const PlanePoint& a,
                 const PlanePoint& t, const PlanePoint& b, bool withEdges) const
     {
-        if (m_state[n] != kListed || n == ia || n == v || n == ib) return false;
+        if (n == ia || n == v || n == ib) return false;
+        // Another visit of a corner's point is in the way where its edges
+        // run into the ear's angle at that corner.
         if (Same(p, t)) return EntersAngle(n, a, t, b);
-        if (Same(p, a) || Same(p, b)) return false;
+        if (Same(p, a)) return EntersAngle(n, b, a, t);
+        if (Same(p, b)) return EntersAngle(n, t, b, a);
         return InTriangle(a, t, b, p, withEdges);
     }
 
-    // Whether another visit of the ring at v's point runs into the angle
-    // that the ear a, v, b takes at v: two holes that touch there, cut in
-    // apart, make the ring pass there twice, one visit within the other's
-    // wedge.
+    // Whether an edge of the ring from other, at v's point, runs into the
+    // angle that the counter-clockwise triangle a, v, b takes at v.
     bool EntersAngle(uint32_t other, const PlanePoint& a, const PlanePoint& v, const PlanePoint& b) const
     {
         for (const uint32_t n : {m_ring.Distinct(other, true), m_ring.Distinct(other, false)}) {
@@ -698,11 +875,9 @@ private:
         return false;
     }
 
-    // Whether v, convex, cuts off a triangle that holds no other vertex. A
-    // vertex at the coordinates of a corner is the same point met again (a
-    // bridge's other side, a touching hole): at a and b it cannot be in the
-    // way (its edges would have to cross the edge v-b or a-v to leave the
-    // triangle), at v it is when its edges run into the ear's angle.
+    // Whether v, convex, cuts off a triangle that holds no other vertex. The
+    // cells are read row by row, each over the columns that the triangle
+    // spans within the row.
     bool IsEar(uint32_t v, bool withEdges) const
     {
         const uint32_t ia = m_ring[v].prev;
@@ -715,18 +890,46 @@ private:
         const double maxX = std::max(a.x, std::max(t.x, b.x));
         const double minY = std::min(a.y, std::min(t.y, b.y));
         const double maxY = std::max(a.y, std::max(t.y, b.y));
-        const uint32_t c0 = Column(minX), c1 = Column(maxX);
-        const uint32_t r1 = Row(maxY);
-        for (uint32_t r = Row(minY); r <= r1; ++r) {
-            const uint32_t end = m_cellStart[r * m_across + c1 + 1];
-            for (uint32_t i = m_cellStart[r * m_across + c0]; i < end; ++i) {
-                const Listed& e = m_cells[i];
-                if (e.at.x < minX || e.at.x > maxX || e.at.y < minY || e.at.y > maxY) continue;
-                if (Blocks(e.node, e.at, ia, v, ib, a, t, b, withEdges)) return false;
+        const uint32_t r0 = Row(minY), r1 = Row(maxY);
+        const bool oneRow = r0 == r1;
+        const double rowHeight = m_scaleY > 0.0 ? 1.0 / m_scaleY : 0.0;
+        // Where the columns are found by rounding, a cell's worth to spare.
+        const double pad = m_scaleX > 0.0 ? 0.5 / m_scaleX : 0.0;
+        for (uint32_t r = r0; r <= r1; ++r) {
+            uint32_t c0 = Column(minX), c1 = Column(maxX);
+            if (!oneRow) {
+                const double y0 = std::max(minY, m_minY + r * rowHeight);
+                const double y1 = std::min(maxY, m_minY + (r + 1) * rowHeight);
+                double lo = maxX, hi = minX;
+                const PlanePoint* corners[3] = {&a, &t, &b};
+                for (int k = 0; k < 3; ++k) {
+                    const PlanePoint& p = *corners[k];
+                    const PlanePoint& q = *corners[(k + 1) % 3];
+                    if (p.y >= y0 && p.y <= y1) {
+                        lo = std::min(lo, p.x);
+                        hi = std::max(hi, p.x);
+                    }
+                    for (const double y : {y0, y1}) {
+                        if ((p.y - y) * (q.y - y) > 0.0 || p.y == q.y) continue;
+                        const double x = p.x + (y - p.y) / (q.y - p.y) * (q.x - p.x);
+                        lo = std::min(lo, x);
+                        hi = std::max(hi, x);
+                    }
+                }
+                if (lo > hi) continue;
+                c0 = Column(std::max(minX, lo - pad));
+                c1 = Column(std::min(maxX, hi + pad));
+            }
+            for (uint32_t c = c0; c <= c1; ++c) {
+                const uint32_t cell = r * m_across + c;
+                const uint32_t end = m_cellEnd[cell];
+                for (uint32_t i = m_cellStart[cell]; i < end; ++i) {
+                    const Listed& e = m_cells[i];
+                    if (e.at.x < minX || e.at.x > maxX || e.at.y < minY || e.at.y > maxY) continue;
+                    if (Blocks(e.node, e.at, ia, v, ib, a, t, b, withEdges)) return false;
+                }
             }
         }
-        for (const uint32_t n : m_late)
-            if (Blocks(n, At(n), ia, v, ib, a, t, b, withEdges)) return false;
         return true;
     }
 
@@ -742,27 +945,164 @@ private:
     bool m_reverse;  // the outer loop runs clockwise: triangles are emitted so
     std::vector<uint32_t>& m_out;
     uint32_t m_count = 0;  // nodes left in the ring
+    uint32_t m_left = kNone;
+    std::vector<uint32_t> m_parted;
 
-    bool m_gridReady = false;
     uint32_t m_across = 1;
     uint32_t m_down = 1;
     double m_minX = 0.0;
     double m_minY = 0.0;
     double m_scaleX = 0.0;
     double m_scaleY = 0.0;
-    // Per node: not in the grid, listed, or in the grid but convex by now
-    // (or gone from the ring).
-    static constexpr uint8_t kUnlisted = 0;
-    static constexpr uint8_t kListed = 1;
-    static constexpr uint8_t kGone = 2;
     struct Listed {
         PlanePoint at;
         uint32_t node;
     };
-    std::vector<uint8_t> m_state;
     std::vector<uint32_t> m_cellStart;  // per cell, its first entry in m_cells
+    std::vector<uint32_t> m_cellEnd;    // and one past its last
     std::vector<Listed> m_cells;
-    std::vector<uint32_t> m_late;  // listed after the grid was built
+    bool m_gridReady = false;
+    std::vector<uint32_t>& m_slot;  // per node of the ring, its entry in m_cells
+};
+
+// Takes apart a ring on which clipping got stuck, into rings that clipping
+// can finish: at a point that the ring passes twice, where both parts go
+// round the right way, or else along a diagonal between two vertices that
+// see each other. Answers a node of each part, or nothing when the ring has
+// neither (it crosses itself).
+class Splitter {
+public:
+    explicit Splitter(Ring& ring) : m_ring(ring) {}
+
+    bool Split(uint32_t start, uint32_t& one, uint32_t& two)
+    {
+        m_nodes.clear();
+        uint32_t n = start;
+        do {
+            m_nodes.push_back(n);
+            n = m_ring[n].next;
+        } while (n != start);
+        return AtTouch(one, two) || AlongDiagonal(one, two);
+    }
+
+private:
+    const PlanePoint& At(uint32_t n) const { return m_ring.At(n); }
+
+    // Twice the signed area of the run from first to last (its closing edge
+    // included), taken about first.
+    double RunArea(uint32_t first, uint32_t last) const
+    {
+        double sum = 0.0;
+        const PlanePoint& o = At(first);
+        for (uint32_t n = m_ring[first].next; n != last; n = m_ring[n].next)
+            sum += Cross(o, At(n), At(m_ring[n].next));
+        return sum;
+    }
+
+    bool AtTouch(uint32_t& one, uint32_t& two)
+    {
+        std::vector<uint32_t> order = m_nodes;
+        std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            return At(a).x != At(b).x ? At(a).x < At(b).x : At(a).y < At(b).y;
+        });
+        int tries = 64;
+        for (size_t i = 1; i < order.size(); ++i) {
+            const uint32_t p = order[i - 1], q = order[i];
+            if (!Same(At(p), At(q))) continue;
+            // p ... before q, and q ... before p: each closes on itself.
+            const uint32_t beforeQ = m_ring[q].prev, beforeP = m_ring[p].prev;
+            if (beforeQ == p || beforeP == q) continue;
+            // Each try walks the ring: a bounded number of them.
+            if (tries-- == 0) return false;
+            if (!(RunArea(p, beforeQ) > 0.0 && RunArea(q, beforeP) > 0.0)) continue;
+            // Each part keeps to its own side of the point: neither's new
+            // corner there holds an edge of the other.
+            const PlanePoint& o = At(p);
+            const PlanePoint& nextP = At(m_ring.Distinct(p, true));
+            const PlanePoint& nextQ = At(m_ring.Distinct(q, true));
+            const PlanePoint& prevP = At(m_ring.Distinct(q, false));  // after the split
+            const PlanePoint& prevQ = At(m_ring.Distinct(p, false));
+            if (InsideWedge(o, nextP, prevP, nextQ) || InsideWedge(o, nextP, prevP, prevQ) ||
+                InsideWedge(o, nextQ, prevQ, nextP) || InsideWedge(o, nextQ, prevQ, prevP))
+                continue;
+            m_ring.Link(beforeQ, p);
+            m_ring.Link(beforeP, q);
+            one = p;
+            two = q;
+            return true;
+        }
+        return false;
+    }
+
+    // Whether the segment p-q leaves p into the ring's inside.
+    bool Leaves(uint32_t p, const PlanePoint& q) const
+    {
+        const PlanePoint& o = At(p);
+        return m_ring.WedgeHolds(p, {q.x - o.x, q.y - o.y});
+    }
+
+    // Whether the segment p-q meets no edge of the ring and passes through
+    // no vertex, other than at its ends.
+    bool Clear(uint32_t p, uint32_t q) const
+    {
+        const PlanePoint& a = At(p);
+        const PlanePoint& b = At(q);
+        for (const uint32_t n : m_nodes) {
+            const PlanePoint& c = At(n);
+            const PlanePoint& d = At(m_ring[n].next);
+            if (Same(c, a) || Same(c, b)) {
+                if (Same(d, a) || Same(d, b)) continue;
+                // An edge from one end: in the way only where it runs along
+                // the segment.
+                const PlanePoint& o = Same(c, a) ? a : b;
+                const PlanePoint& far = Same(c, a) ? b : a;
+                if (Cross(o, far, d) == 0.0 && (d.x - o.x) * (far.x - o.x) + (d.y - o.y) * (far.y - o.y) > 0.0)
+                    return false;
+                continue;
+            }
+            if (Same(d, a) || Same(d, b)) continue;
+            const double d1 = Cross(a, b, c), d2 = Cross(a, b, d);
+            const double d3 = Cross(c, d, a), d4 = Cross(c, d, b);
+            if (((d1 > 0.0 && d2 < 0.0) || (d1 < 0.0 && d2 > 0.0)) && ((d3 > 0.0 && d4 < 0.0) || (d3 < 0.0 && d4 > 0.0)))
+                return false;
+            if (d1 == 0.0 && OnSegment(a, b, c)) return false;
+        }
+        return true;
+    }
+
+    // From the vertices where clipping got stuck on, a bounded number of
+    // them and of full checks against the ring, so that a ring that has no
+    // diagonal (one that crosses itself) costs in proportion to its size.
+    bool AlongDiagonal(uint32_t& one, uint32_t& two)
+    {
+        constexpr size_t kFrom = 64;
+        int checks = 64;
+        for (size_t i = 0; i < std::min(kFrom, m_nodes.size()); ++i) {
+            const uint32_t p = m_nodes[i];
+            for (const uint32_t q : m_nodes) {
+                if (q == p || q == m_ring[p].next || q == m_ring[p].prev || Same(At(p), At(q))) continue;
+                if (!Leaves(p, At(q)) || !Leaves(q, At(p))) continue;
+                if (checks-- == 0) return false;
+                if (!Clear(p, q)) continue;
+                // p ... q closed by q-p, and q' ... p' closed by p'-q'.
+                const uint32_t p2 = m_ring.Copy(p);
+                const uint32_t q2 = m_ring.Copy(q);
+                const uint32_t beforeP = m_ring[p].prev;
+                const uint32_t afterQ = m_ring[q].next;
+                m_ring.Link(q, p);
+                m_ring.Link(beforeP, p2);
+                m_ring.Link(p2, q2);
+                m_ring.Link(q2, afterQ);
+                one = p;
+                two = q2;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Ring& m_ring;
+    std::vector<uint32_t> m_nodes;
 };
 
 }  // namespace
@@ -805,7 +1145,24 @@ bool EarClipTriangulate(const std::vector<PlanePoint>& points, const std::vector
         for (const Hole& hole : holes)
             if (!cutter.Cut(hole.node)) return false;
     }
-    return EarClipper(ring, 0, outerArea < 0.0, triangles).Run();
+    // Rings still to clip: the one the loops became, and the parts of any
+    // that clipping got stuck on.
+    std::vector<uint32_t> rings = {0};
+    Splitter splitter(ring);
+    std::vector<uint32_t> slots;
+    while (!rings.empty()) {
+        const uint32_t start = rings.back();
+        rings.pop_back();
+        EarClipper clipper(ring, start, outerArea < 0.0, slots, triangles);
+        const bool done = clipper.Run();
+        rings.insert(rings.end(), clipper.Parted().begin(), clipper.Parted().end());
+        if (done) continue;
+        uint32_t one = kNone, two = kNone;
+        if (!splitter.Split(clipper.Left(), one, two)) return false;
+        rings.push_back(one);
+        rings.push_back(two);
+    }
+    return true;
 }
 
 }  // namespace Zel::internal

@@ -11,16 +11,20 @@
 // Each hole is cut into the outer loop by a bridge, holes taken in order of
 // their rightmost vertex (the rightmost first), each bridged to a vertex of
 // the outer loop or of a hole already cut in that it can see. Ears are then
-// clipped from the one ring; the non-convex vertices, the only ones that can
-// lie in an ear, are kept in a uniform grid, so that an ear is tested against
-// its neighbourhood only and a polygon of n vertices costs about n log n.
+// clipped from the one ring; its vertices are kept in a uniform grid sized
+// by their number, so that an ear is tested against its neighbourhood only
+// and a polygon of n vertices costs about n log n.
 //
 // It copes with what real outlines hold: collinear runs, repeated points
 // (consecutive entries with equal coordinates), holes that touch the outer
-// loop or each other at a vertex or with a vertex on an edge, and rings that
-// touch themselves. Vertices with equal coordinates count as one point
-// wherever they meet an ear; a vertex within a rounding (a ten-billionth of
-// the polygon's extent) of another loop's edge counts as on it.
+// loop or each other at a vertex, at several at once or with a vertex on an
+// edge, and rings that touch themselves. Vertices with equal coordinates
+// count as one point wherever they meet an ear; a vertex within a rounding
+// (a ten-billionth of the polygon's extent) of another loop's edge counts as
+// on it. Where holes touch at two points the ring comes apart there once
+// the water between them is clipped, and each part is clipped on its own;
+// where clipping finds no ear, the ring is split at a point it passes twice
+// or along a diagonal between two vertices that see each other.
 //
 // Holes must lie inside the outer loop and apart from each other; the result
 // is not checked here. Callers check that the triangles cover the polygon.
