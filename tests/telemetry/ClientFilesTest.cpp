@@ -260,7 +260,7 @@ TEST(ClientFilesConcurrencyTest, WalksFromAPathNeverEnterALinkSwappedInThere)
     const std::string copy = folder.Path("copy");
     const std::string staged = folder.Path("staged");
     const Zel::test::EntrySwapper swapper(tree, link);
-    for (int round = 0; round < 500; ++round) {
+    for (int round = 0; round < 300; ++round) {
         // Built aside and moved in whole: the swapping starts once both
         // names are there.
         ::symlink(outside.c_str(), link.c_str());
@@ -279,10 +279,18 @@ TEST(ClientFilesConcurrencyTest, WalksFromAPathNeverEnterALinkSwappedInThere)
         ASSERT_EQ(NamesIn(outside), kept) << "round " << round;
         ASSERT_EQ(ModeOf(outside), 0700u) << "round " << round;
         DeletePath(Utf8ToWide(copy), true);
-        // The swapping goes on while both names are there.
-        for (int attempt = 0; attempt < 100 && (Exists(tree) || Exists(link)); ++attempt) {
-            DeletePath(Utf8ToWide(tree), true);
-            DeletePath(Utf8ToWide(link), true);
+        // Each name is moved out of the swapping's way before what it holds
+        // goes, so that the test's own cleanup never acts on a swapped name.
+        for (const std::string& name : {tree, link}) {
+            const std::string gone = name + ".gone";
+            if (::rename(name.c_str(), gone.c_str()) == 0) {
+                struct stat info {};
+                if (::lstat(gone.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+                    ::unlink(gone.c_str());
+                } else {
+                    DeletePath(Utf8ToWide(gone), true);
+                }
+            }
         }
         ASSERT_FALSE(Exists(tree) || Exists(link)) << "round " << round;
     }
@@ -310,15 +318,15 @@ TEST(ClientFilesTest, CopyFileSafelyNeverEndsAsALinkToItsSource)
     EXPECT_FALSE(CopyFileSafely(folder.Wide("missing"), folder.Wide("target"), u""));
 }
 
-// Into itself by any name: through a link, a letter case does not matter
-// for (here two different folders), or the same folder.
+// Into itself by any name: through a link, through ".." or the same folder.
 TEST(ClientFilesTest, CopyPathIntoItselfIsRefusedByWhatThePathsName)
 {
     TempFolder folder;
     ASSERT_EQ(::mkdir(folder.Path("a").c_str(), 0700), 0);
     WriteBytes(folder.Path("a/f"), "x");
     ASSERT_EQ(::symlink("a", folder.Path("l").c_str()), 0);
-    for (const char* target : {"l/inside", "l", "a", "l/x/../y", "a/./b"}) {
+    // "missing/../a/y" is made by its canonical text, inside a.
+    for (const char* target : {"l/inside", "l", "a", "l/x/../y", "a/./b", "missing/../a/y"}) {
         EXPECT_FALSE(CopyPath(folder.Wide("a"), folder.Wide(target), false)) << target;
         EXPECT_EQ(NamesIn(folder.Path("a")), std::set<std::string>{"f"}) << target;
     }

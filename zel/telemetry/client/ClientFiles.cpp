@@ -467,8 +467,9 @@ bool CopyPath(std::u16string_view source, std::u16string_view destination, bool 
         return false;
     }
     // A copy into the source itself would never end, whatever links lead
-    // there.
-    if (IsInsideFolder(SystemPath(source), target)) {
+    // there. The folder is made by its canonical text and copied into as
+    // written, and the two differ where ".." follows a link: both count.
+    if (IsInsideFolder(SystemPath(source), target) || IsInsideFolder(SystemPath(source), CanonicalPath(target))) {
         errno = EINVAL;
         return false;
     }
