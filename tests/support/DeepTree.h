@@ -34,7 +34,8 @@ inline bool BuildDeepChain(const std::string& top, int depth)
     }
     int folder = ::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (int level = 0; folder >= 0 && level < depth; ++level) {
-        const int below = ::mkdirat(folder, "d", 0700) == 0 ? ::openat(folder, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        const int below =
+            ::mkdirat(folder, "d", 0700) == 0 ? ::openat(folder, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
         ::close(folder);
         folder = below;
     }

@@ -49,6 +49,8 @@ constexpr uint32_t kFileGenericExecute = 0x1200A0;
 // Owner permissions only: what the client creates is nobody else's.
 constexpr mode_t kFileMode = 0600;
 constexpr mode_t kFolderMode = 0700;
+// What a copy keeps of its source's permission bits.
+constexpr unsigned kOwnerBits = 0700;
 
 constinit std::atomic<uint32_t> g_permissionSetting{kNoSetting};
 
@@ -171,7 +173,8 @@ bool IsInsideFolder(const std::string& source, std::u16string_view target)
         }
         Zel::platform::Descriptor above(::openat(folder.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         struct stat up {};
-        if (!above.IsOpen() || ::fstat(above.Get(), &up) != 0 || (up.st_dev == here.st_dev && up.st_ino == here.st_ino)) {
+        if (!above.IsOpen() || ::fstat(above.Get(), &up) != 0 ||
+            (up.st_dev == here.st_dev && up.st_ino == here.st_ino)) {
             return false;   // the root
         }
         folder = std::move(above);
@@ -451,7 +454,7 @@ bool CopyPath(std::u16string_view source, std::u16string_view destination, bool 
             return true;
         }
         if (!EnsureFolder(FolderOfPath(target)) ||
-            !Zel::platform::CopyFile(SystemPath(source), SystemPath(target), failure, false, kFolderMode)) {
+            !Zel::platform::CopyFile(SystemPath(source), SystemPath(target), failure, false, kOwnerBits)) {
             if (failure.code != 0) {
                 errno = failure.code;
             }
@@ -469,12 +472,13 @@ bool CopyPath(std::u16string_view source, std::u16string_view destination, bool 
     // A copy into the source itself would never end, whatever links lead
     // there. The folder is made by its canonical text and copied into as
     // written, and the two differ where ".." follows a link: both count.
-    if (IsInsideFolder(SystemPath(source), target) || IsInsideFolder(SystemPath(source), CanonicalPath(target))) {
+    if (IsInsideFolder(SystemPath(source), target) ||
+        IsInsideFolder(SystemPath(source), CanonicalPath(target))) {
         errno = EINVAL;
         return false;
     }
     if (!EnsureFolder(target) ||
-        !Zel::platform::CopyTree(SystemPath(source), SystemPath(target), failure, false, kFolderMode)) {
+        !Zel::platform::CopyTree(SystemPath(source), SystemPath(target), failure, false, kOwnerBits)) {
         if (failure.code != 0) {
             errno = failure.code;
         }

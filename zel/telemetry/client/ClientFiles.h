@@ -109,8 +109,8 @@ ZEL_API bool EnsureFolder(std::u16string_view path);
 // A file: copied over the target (the destination, or the destination
 // folder's entry of the same name); a link at the target is replaced, never
 // followed. A folder: its content copied into the target folder, links as
-// links, each folder made for the owner alone and given the owner's bits of
-// its source. A target that is the source or lies inside it, by whatever
+// links. Each file and folder copied is its owner's alone: it keeps only
+// the owner's bits of its source. A target that is the source or lies inside it, by whatever
 // path or link, answers false (EINVAL); so does a source that is a link to
 // a folder (ELOOP).
 ZEL_API bool CopyPath(std::u16string_view source, std::u16string_view destination, bool destinationIsFolder);
