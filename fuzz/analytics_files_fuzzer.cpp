@@ -1,10 +1,17 @@
 // Fuzzes what the analytics client reads from files: text decoding by
 // byte-order mark, the library-location file "slp.json", the version note
-// of a library file, and the folding of path texts found in them.
+// of a library file, the folding of path texts found in them, and the rules
+// its copies follow for such paths on a small tree of its own (letter case,
+// links and "..").
 //
-// The first byte picks the reader (modulo 4); the rest is the file.
+// The first byte picks the reader (modulo 5); the rest is the file.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -79,6 +86,165 @@ void FuzzPath(std::string_view bytes)
     FileStemOf(path);
 }
 
+std::set<std::string> Names(const std::string& folder)
+{
+    std::set<std::string> names;
+    if (DIR* stream = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(stream)) {
+            const std::string name(entry->d_name);
+            if (name != "." && name != "..") {
+                names.insert(name);
+            }
+        }
+        ::closedir(stream);
+    }
+    return names;
+}
+
+// Takes away what the folder has beyond the names kept (DeletePath never
+// follows a link, so nothing outside goes).
+void Prune(const std::string& folder, const std::set<std::string>& kept)
+{
+    for (const std::string& name : Names(folder)) {
+        if (kept.count(name) == 0) {
+            DeletePath(Utf8ToWide(folder + "/" + name), true);
+        }
+    }
+}
+
+std::string ContentOf(const std::string& path)
+{
+    std::string text;
+    return ReadTextFile(Utf8ToWide(path), text, -1) ? text : std::string();
+}
+
+// A small tree: root/s/t/box holding the folders a and A (two entries that
+// differ in case), each with the file f whose text is the folder's name,
+// and the link l -> a. Made again before each input.
+struct Sandbox {
+    std::string root;
+    std::string box;
+
+    Sandbox()
+    {
+        std::string pattern = "/tmp/zel-fuzz-files-XXXXXX";
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            root = pattern;
+            box = root + "/s/t/box";
+        }
+    }
+    ~Sandbox()
+    {
+        if (!root.empty()) {
+            DeletePath(Utf8ToWide(root), true);
+        }
+    }
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
+
+    void Reset() const
+    {
+        Prune(root, {"s"});
+        Prune(root + "/s", {"t"});
+        Prune(root + "/s/t", {"box"});
+        for (const std::string& folder : {root + "/s", root + "/s/t", box}) {
+            ::mkdir(folder.c_str(), 0700);
+        }
+        Prune(box, {"a", "A", "l"});
+        struct stat info {};
+        if (::lstat((box + "/l").c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            DeletePath(Utf8ToWide(box + "/l"), true);
+            ::symlink("a", (box + "/l").c_str());
+        }
+        for (const std::string name : {"a", "A"}) {
+            const std::string folder = box + "/" + name;
+            if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+                DeletePath(Utf8ToWide(folder), true);
+                ::mkdir(folder.c_str(), 0700);
+            }
+            Prune(folder, {"f"});
+            if (ContentOf(folder + "/f") != name) {
+                DeletePath(Utf8ToWide(folder + "/f"), true);
+                WriteFileSafely(Utf8ToWide(folder + "/f"), name.data(), 1, 0, nullptr, nullptr);
+            }
+        }
+    }
+};
+
+const Sandbox& TheSandbox()
+{
+    static const Sandbox sandbox;
+    return sandbox;
+}
+
+// A relative path over the sandbox's names, from the input: at most six
+// components and two "..", so that the system never finds it above root/s.
+std::string SandboxPath(std::string_view text)
+{
+    static const char* const kNames[] = {"a", "A", "l", "L", "x", "X", "..", "."};
+    std::string path;
+    int components = 0;
+    int climbs = 0;
+    size_t at = 0;
+    while (at < text.size() && components < 6) {
+        size_t end = text.find('/', at);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view part = text.substr(at, end - at);
+        at = end + 1;
+        if (part.empty()) {
+            continue;
+        }
+        std::string name(part);
+        bool known = false;
+        for (const char* candidate : kNames) {
+            known = known || name == candidate;
+        }
+        if (!known) {
+            name = kNames[static_cast<unsigned char>(part[0]) % 8];
+        }
+        if (name == ".." && ++climbs > 2) {
+            continue;
+        }
+        path += path.empty() ? name : "/" + name;
+        ++components;
+    }
+    return path.empty() ? "x" : path;
+}
+
+// Two paths of the sandbox, one per line: their comparison heeds case; a
+// copy of the folder a never goes into a, whatever case, links or ".." the
+// target takes; a safe copy of a file never leaves its target a link.
+void FuzzFileRules(std::string_view bytes)
+{
+    const Sandbox& sandbox = TheSandbox();
+    if (sandbox.root.empty() || bytes.size() > 256) {
+        return;
+    }
+    sandbox.Reset();
+    const size_t line = bytes.find('\n');
+    const std::string first = SandboxPath(bytes.substr(0, line));
+    const std::string second = SandboxPath(line == std::string_view::npos ? first : bytes.substr(line + 1));
+    const std::u16string one = Utf8ToWide(sandbox.box + "/" + first);
+    const std::u16string two = Utf8ToWide(sandbox.box + "/" + second);
+    Check((SamePath(one, two) == 0) == (AbsolutePath(one) == AbsolutePath(two)));
+    if (IsPathPrefix(one, two)) {
+        Check(AbsolutePath(two).compare(0, AbsolutePath(one).size(), AbsolutePath(one)) == 0);
+    }
+
+    CopyPath(Utf8ToWide(sandbox.box + "/a"), one, (bytes.size() & 1) != 0);
+    Check(Names(sandbox.box + "/a") == std::set<std::string>{"f"});
+    Check(ContentOf(sandbox.box + "/a/f") == "a");
+
+    struct stat info {};
+    // The target may have been a link on the way to itself ("l/../l"): once
+    // replaced by the copy, the path no longer leads anywhere.
+    if (CopyFileSafely(Utf8ToWide(sandbox.box + "/A/f"), two, u"")) {
+        Check(::lstat(WideToUtf8(two).c_str(), &info) != 0 || S_ISREG(info.st_mode));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -87,7 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 4) {
+    switch (data[0] % 5) {
     case 0:
         FuzzText(bytes);
         break;
@@ -97,8 +263,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 2:
         FuzzVersionNote(bytes);
         break;
-    default:
+    case 3:
         FuzzPath(bytes);
+        break;
+    default:
+        FuzzFileRules(bytes);
         break;
     }
     return 0;

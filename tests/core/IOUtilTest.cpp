@@ -22,6 +22,8 @@
 
 #include <boost/system/system_error.hpp>
 
+#include "tests/support/DeepTree.h"
+#include "tests/support/EntrySwapper.h"
 #include "zel/core/FilePtr.h"
 #include "zel/core/RunTimeClassName.h"
 #include "zel/core/Version.h"
@@ -433,11 +435,14 @@ TEST_F(IOUtilTest, CopyFilesReplacesAFolderLinkInTheTargetAndWritesNothingWhereI
     EXPECT_EQ(ReadFile(dst / "sub"), "a file");
 }
 
-TEST_F(IOUtilTest, RemoveFileClearsReadOnlyAndAnswersWhetherSomethingWentAway) {
+TEST_F(IOUtilTest, RemoveFileRemovesReadOnlyEntriesAndAnswersWhetherSomethingWentAway) {
     WriteFile(Root() / "read-only", "x");
     sfs::permissions(Root() / "read-only", sfs::perms::owner_read);
+    // Another name of the same file keeps its bits.
+    sfs::create_hard_link(Root() / "read-only", Root() / "other-name");
     EXPECT_TRUE(IOUtil::RemoveFile(U8(Root() / "read-only")));
     EXPECT_FALSE(sfs::exists(Root() / "read-only"));
+    EXPECT_EQ(ModeOf(Root() / "other-name"), 0400);
     EXPECT_FALSE(IOUtil::RemoveFile(U8(Root() / "read-only")));
     EXPECT_FALSE(IOUtil::RemoveFile(UTF8String()));
 
@@ -487,31 +492,10 @@ TEST_F(IOUtilTest, RemoveAllOfALinkWrittenAsAFolderRemovesOnlyTheLink) {
     EXPECT_TRUE(sfs::exists(Root() / "outside" / "keep"));
 }
 
-// Another user who may rename entries inside a tree: swaps two entries of it,
-// again and again, from the construction of the object to its end.
-class Swapper {
+// Another user who may rename entries inside a tree: swaps two entries of it.
+class Swapper : public test::EntrySwapper {
 public:
-    Swapper(sfs::path a, sfs::path b) : m_a(std::move(a)), m_b(std::move(b)), m_thread([this] { Run(); }) {}
-    ~Swapper() {
-        m_stop = true;
-        m_thread.join();
-    }
-    Swapper(const Swapper&) = delete;
-    Swapper& operator=(const Swapper&) = delete;
-
-private:
-    void Run() {
-        while (!m_stop.load(std::memory_order_relaxed)) {
-            if (::renameat2(AT_FDCWD, m_a.c_str(), AT_FDCWD, m_b.c_str(), RENAME_EXCHANGE) != 0) {
-                std::this_thread::yield();
-            }
-        }
-    }
-
-    const sfs::path m_a;
-    const sfs::path m_b;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
+    Swapper(const sfs::path& a, const sfs::path& b) : EntrySwapper(a.string(), b.string()) {}
 };
 
 class IOUtilConcurrencyTest : public IOUtilTest {};
@@ -576,6 +560,86 @@ TEST_F(IOUtilConcurrencyTest, CopyFilesNeverCopiesThroughALinkSwappedInForAFolde
         }
         sfs::remove_all(dst);
     }
+}
+
+// A name swapped for a hard link to another file while it is removed: that
+// file's bits never change.
+TEST_F(IOUtilConcurrencyTest, RemoveFileNeverChangesTheModeOfAFileSwappedIn) {
+    const sfs::path guarded = Root() / "guarded";
+    WriteFile(guarded, "g");
+    ASSERT_EQ(::chmod(guarded.c_str(), 04555), 0);
+    const sfs::path entry = Root() / "entry";
+    const sfs::path hard = Root() / "hard";
+    const Swapper swapper(entry, hard);
+    for (int round = 0; round < 2000; ++round) {
+        // Both names appear at once, by a rename, so that the swapper never
+        // turns the test's own writes into writes to the guarded file.
+        sfs::create_hard_link(guarded, hard);
+        WriteFile(Root() / "staged", "e");
+        ASSERT_EQ(::chmod((Root() / "staged").c_str(), 0444), 0);
+        sfs::rename(Root() / "staged", entry);
+        EXPECT_TRUE(IOUtil::RemoveFile(U8(entry)));
+        ASSERT_EQ(ModeOf(guarded), 04555) << "round " << round;
+        ::unlink(entry.c_str());
+        ::unlink(hard.c_str());
+    }
+}
+
+// Each copied folder gets its source's bits, whatever the umask, and only
+// once its content is in: a read-only folder is copied with what it holds.
+TEST_F(IOUtilTest, CopyFilesGivesEachFolderItsSourcesBits) {
+    const sfs::path src = Root() / "src";
+    const struct {
+        const char* name;
+        mode_t mode;
+    } folders[] = {{"private", 0700}, {"group", 0750}, {"read-only", 0500}, {"open", 0777}};
+    for (const auto& folder : folders) {
+        sfs::create_directories(src / folder.name);
+        WriteFile(src / folder.name / "f", folder.name);
+        ASSERT_EQ(::chmod((src / folder.name).c_str(), folder.mode), 0);
+    }
+    sfs::create_directory(Root() / "dst");
+    const mode_t old = ::umask(0);
+    EXPECT_TRUE(IOUtil::CopyFiles(U16(src), U16(Root() / "dst")));
+    ::umask(old);
+    for (const auto& folder : folders) {
+        EXPECT_EQ(ModeOf(Root() / "dst" / folder.name), folder.mode) << folder.name;
+        EXPECT_EQ(ReadFile(Root() / "dst" / folder.name / "f"), folder.name);
+    }
+}
+
+// Far deeper than the call stack or the path of every level would allow:
+// each call answers, the copy whole or cut short for want of descriptors.
+TEST_F(IOUtilTest, DeepTreesAreCopiedAndRemovedWithinBoundedMemory) {
+    constexpr int kDepth = 25000;
+    const test::DeepTreeFolder folder;
+    const std::string deep = folder.Chain("deep");
+    const std::string copy = folder.Chain("copy");
+    ASSERT_TRUE(test::BuildDeepChain(deep, kDepth));
+    ASSERT_EQ(::mkdir(copy.c_str(), 0700), 0);
+    const auto answers = [](auto&& call) {
+        const auto failure = [&]() -> std::optional<boost::system::error_code> {
+            try {
+                call();
+            } catch (const boost::system::system_error& error) {
+                return error.code();
+            }
+            return std::nullopt;
+        }();
+        return !failure || failure->value() == EMFILE;
+    };
+    const int code = test::RunBounded(
+        [&] {
+            if (!answers([&] { IOUtil::CopyFiles(U16(deep), U16(copy)); })) {
+                return 1;
+            }
+            if (!answers([&] { IOUtil::RemoveAll(U8(copy)); }) || !answers([&] { IOUtil::RemoveAll(U8(deep)); })) {
+                return 2;
+            }
+            return 0;
+        },
+        kDepth + 1000, rlim_t{1} << 30);
+    EXPECT_EQ(code, 0);
 }
 
 TEST_F(IOUtilTest, ExistenceQueries) {

@@ -2,13 +2,20 @@
 // moves and removals that never enter links, attributes and access.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/support/HostilePaths.h"
+#include "tests/support/DeepTree.h"
+#include "tests/support/EntrySwapper.h"
 #include "tests/telemetry/ClientTestSupport.h"
 #include "zel/telemetry/client/ClientFiles.h"
 #include "zel/telemetry/client/ClientPaths.h"
@@ -167,6 +174,23 @@ TEST(ClientFilesTest, OpenFileForModeCreatesExclusivelyWithX)
     EXPECT_EQ(SeekFile(nullptr, 0, kSeekFromEnd), 0);
 }
 
+// The names WalkFiles hands over at the top of a folder, or the one name of
+// a walk over anything else.
+std::set<std::string> NamesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    const FileWalkFilter collect(
+        [&names](const FileWalkEntry& entry) -> int32_t {
+            if (entry.data != nullptr) {
+                names.insert(WideToUtf8(entry.data->name));
+            }
+            return 2;
+        },
+        nullptr, nullptr, false);
+    WalkFiles(collect, Utf8ToWide(folder));
+    return names;
+}
+
 // A tree with links that lead out of it:
 //   root/keep.txt  root/sub/a.log  root/sub/b.txt
 //   root/out -> outside/   root/file-link -> outside/secret.log
@@ -199,6 +223,11 @@ TEST(ClientFilesTest, RemovalsCopiesAndSizesNeverEnterLinks)
     EXPECT_EQ(PathSize(Utf8ToWide(tree.root)), 9u);
     EXPECT_EQ(PathSize(Utf8ToWide(tree.root + "/keep.txt")), 5u);
     EXPECT_EQ(PathSize(Utf8ToWide(tree.root + "/missing")), 0u);
+    // A link named directly is not walked into either.
+    EXPECT_EQ(PathSize(Utf8ToWide(tree.root + "/out")), 0u);
+    EXPECT_EQ(NamesIn(tree.root + "/out"), std::set<std::string>{"out"});
+    EXPECT_FALSE(CopyPath(Utf8ToWide(tree.root + "/out"), Utf8ToWide(tree.folder.Path("out-copy")), false));
+    EXPECT_FALSE(Exists(tree.folder.Path("out-copy")));
 
     const std::string copy = tree.folder.Path("copy");
     EXPECT_TRUE(CopyPath(Utf8ToWide(tree.root), Utf8ToWide(copy), false));
@@ -231,6 +260,221 @@ TEST(ClientFilesTest, RemovalsCopiesAndSizesNeverEnterLinks)
     // Not recursive: a folder with content stays.
     EXPECT_EQ(DeletePath(Utf8ToWide(tree.outside), false), 0);
     EXPECT_TRUE(Exists(tree.outside));
+}
+
+// The named folder itself is swapped for a link to a folder outside while
+// the call runs: nothing outside is removed, read, copied or counted.
+TEST(ClientFilesConcurrencyTest, WalksFromAPathNeverEnterALinkSwappedInThere)
+{
+    TempFolder folder;
+    const std::string outside = folder.Path("outside");
+    ASSERT_EQ(::mkdir(outside.c_str(), 0700), 0);
+    const std::set<std::string> kept = {"k0", "k1", "k2"};
+    for (const std::string& name : kept) {
+        WriteBytes(outside + "/" + name, std::string(1000, 's'));
+    }
+    const std::string tree = folder.Path("tree");
+    const std::string link = folder.Path("link");
+    const std::string copy = folder.Path("copy");
+    const std::string staged = folder.Path("staged");
+    const Zel::test::EntrySwapper swapper(tree, link);
+    for (int round = 0; round < 300; ++round) {
+        // Built aside and moved in whole: the swapping starts once both
+        // names are there.
+        ::symlink(outside.c_str(), link.c_str());
+        ::mkdir(staged.c_str(), 0700);
+        for (const char* name : {"f0", "f1", "f2"}) {
+            WriteBytes(staged + "/" + name, "y");
+        }
+        ASSERT_EQ(::rename(staged.c_str(), tree.c_str()), 0);
+        const uint64_t size = PathSize(Utf8ToWide(tree));
+        const std::set<std::string> seen = NamesIn(tree);
+        CopyPath(Utf8ToWide(tree), Utf8ToWide(copy), false);
+        DeletePath(Utf8ToWide(tree), true);
+        ASSERT_LT(size, 1000u) << "round " << round;
+        ASSERT_EQ(seen.count("k0"), 0u) << "round " << round;
+        ASSERT_EQ(NamesIn(copy).count("k0"), 0u) << "round " << round;
+        ASSERT_EQ(NamesIn(outside), kept) << "round " << round;
+        ASSERT_EQ(ModeOf(outside), 0700u) << "round " << round;
+        DeletePath(Utf8ToWide(copy), true);
+        // Each name is moved out of the swapping's way before what it holds
+        // goes, so that the test's own cleanup never acts on a swapped name.
+        for (const std::string& name : {tree, link}) {
+            const std::string gone = name + ".gone";
+            if (::rename(name.c_str(), gone.c_str()) == 0) {
+                struct stat info {};
+                if (::lstat(gone.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+                    ::unlink(gone.c_str());
+                } else {
+                    DeletePath(Utf8ToWide(gone), true);
+                }
+            }
+        }
+        ASSERT_FALSE(Exists(tree) || Exists(link)) << "round " << round;
+    }
+}
+
+// A link planted where the temporary copy would go is neither kept nor
+// followed: the target becomes a file of its own.
+TEST(ClientFilesTest, CopyFileSafelyNeverEndsAsALinkToItsSource)
+{
+    TempFolder folder;
+    WriteBytes(folder.Path("source"), "original");
+    ASSERT_EQ(::symlink(folder.Path("source").c_str(), folder.Path("target.saving").c_str()), 0);
+    ASSERT_EQ(::symlink(folder.Path("source").c_str(), folder.Path("linked").c_str()), 0);
+    EXPECT_TRUE(CopyFileSafely(folder.Wide("source"), folder.Wide("target"), u""));
+    EXPECT_TRUE(CopyFileSafely(folder.Wide("source"), folder.Wide("linked"), u".tmp"));
+    for (const char* name : {"target", "linked"}) {
+        struct stat info {};
+        ASSERT_EQ(::lstat(folder.Path(name).c_str(), &info), 0) << name;
+        EXPECT_TRUE(S_ISREG(info.st_mode)) << name;
+        WriteBytes(folder.Path(name), "changed");
+    }
+    EXPECT_EQ(ReadBytes(folder.Path("source")), "original");
+    // No temporary copy stays behind.
+    EXPECT_EQ(NamesIn(folder.Path()), (std::set<std::string>{"source", "target", "linked", "target.saving"}));
+    EXPECT_FALSE(CopyFileSafely(folder.Wide("missing"), folder.Wide("target"), u""));
+}
+
+// Into itself by any name: through a link, through ".." or the same folder.
+TEST(ClientFilesTest, CopyPathIntoItselfIsRefusedByWhatThePathsName)
+{
+    TempFolder folder;
+    ASSERT_EQ(::mkdir(folder.Path("a").c_str(), 0700), 0);
+    WriteBytes(folder.Path("a/f"), "x");
+    ASSERT_EQ(::symlink("a", folder.Path("l").c_str()), 0);
+    // "missing/../a/y" is made by its canonical text, inside a.
+    for (const char* target : {"l/inside", "l", "a", "l/x/../y", "a/./b", "missing/../a/y"}) {
+        EXPECT_FALSE(CopyPath(folder.Wide("a"), folder.Wide(target), false)) << target;
+        EXPECT_EQ(NamesIn(folder.Path("a")), std::set<std::string>{"f"}) << target;
+    }
+    EXPECT_FALSE(CopyPath(folder.Wide("a"), folder.Wide("l"), true));   // l/a
+    EXPECT_EQ(NamesIn(folder.Path("a")), std::set<std::string>{"f"});
+    // Beside it is fine, also through the link's folder.
+    EXPECT_TRUE(CopyPath(folder.Wide("a"), folder.Wide("l/../b"), false));
+    EXPECT_EQ(ReadBytes(folder.Path("b/f")), "x");
+}
+
+// On Linux two names that differ only in case are two entries.
+TEST(ClientFilesTest, NamesThatDifferInCaseAreTwoEntries)
+{
+    TempFolder folder;
+    ASSERT_EQ(::mkdir(folder.Path("Data").c_str(), 0700), 0);
+    WriteBytes(folder.Path("Data/f"), "x");
+    WriteBytes(folder.Path("File"), "upper");
+    EXPECT_TRUE(CopyPath(folder.Wide("File"), folder.Wide("file"), false));
+    EXPECT_EQ(ReadBytes(folder.Path("file")), "upper");
+    EXPECT_TRUE(CopyFileSafely(folder.Wide("File"), folder.Wide("fILE"), u""));
+    EXPECT_EQ(ReadBytes(folder.Path("fILE")), "upper");
+    EXPECT_TRUE(MovePath(folder.Wide("file"), folder.Wide("FILE"), false));
+    EXPECT_FALSE(Exists(folder.Path("file")));
+    EXPECT_EQ(ReadBytes(folder.Path("FILE")), "upper");
+    EXPECT_EQ(ReadBytes(folder.Path("File")), "upper");
+    ASSERT_EQ(::mkdir(folder.Path("data").c_str(), 0700), 0);
+    EXPECT_TRUE(CopyPath(folder.Wide("Data"), folder.Wide("data/copy"), false));
+    EXPECT_EQ(ReadBytes(folder.Path("data/copy/f")), "x");
+}
+
+// Copied folders are their owner's alone, whatever the source's bits and
+// the umask, and a read-only one is still copied with its content.
+TEST(ClientFilesTest, CopyPathGivesCopiedFoldersTheOwnersBitsOnly)
+{
+    TempFolder folder;
+    const struct {
+        const char* name;
+        mode_t mode;
+        mode_t copied;
+    } cases[] = {{"private", 0700, 0700}, {"open", 0777, 0700}, {"read-only", 0555, 0500}};
+    ASSERT_EQ(::mkdir(folder.Path("src").c_str(), 0700), 0);
+    for (const auto& c : cases) {
+        ASSERT_EQ(::mkdir(folder.Path(std::string("src/") + c.name).c_str(), 0700), 0);
+        WriteBytes(folder.Path(std::string("src/") + c.name + "/f"), c.name, 0644);
+        ASSERT_EQ(::chmod(folder.Path(std::string("src/") + c.name).c_str(), c.mode), 0);
+    }
+    const mode_t old = ::umask(0);
+    EXPECT_TRUE(CopyPath(folder.Wide("src"), folder.Wide("dst"), false));
+    ::umask(old);
+    for (const auto& c : cases) {
+        const std::string copied = folder.Path(std::string("dst/") + c.name);
+        EXPECT_EQ(ModeOf(copied), c.copied) << c.name;
+        EXPECT_EQ(ReadBytes(copied + "/f"), c.name);
+        EXPECT_EQ(ModeOf(copied + "/f"), 0600u) << c.name;
+        ::chmod(copied.c_str(), 0700);
+    }
+    ::chmod(folder.Path("src/read-only").c_str(), 0700);
+}
+
+// A link that cannot be removed: the mode of what it points to stays, also
+// with a permission setting to apply.
+TEST(ClientFilesTest, DeletePathNeverChangesAModeThroughALink)
+{
+    TempFolder folder;
+    const std::string locked = folder.Path("locked");
+    const std::string target = folder.Path("target");
+    ASSERT_EQ(::mkdir(locked.c_str(), 0755), 0);
+    WriteBytes(target, "t", 0444);
+    ASSERT_EQ(::symlink(target.c_str(), (locked + "/link").c_str()), 0);
+    ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+    client_test::RunInOwnProcess([&] {
+        if (::geteuid() == 0) {
+            // The superuser could remove it anyway: an ordinary user owns
+            // the target, and not the folder.
+            const struct passwd* nobody = ::getpwnam("nobody");
+            ASSERT_NE(nobody, nullptr);
+            ASSERT_EQ(::chown(target.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+            ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+            ASSERT_EQ(::setgroups(0, nullptr), 0);
+            ASSERT_EQ(::setgid(nobody->pw_gid), 0);
+            ASSERT_EQ(::setuid(nobody->pw_uid), 0);
+        }
+        SetDefaultAccessMask(0x10000000);   // generic all, for the owner
+        EXPECT_EQ(DeletePath(Utf8ToWide(locked + "/link"), false), 0);
+        EXPECT_EQ(ModeOf(target), 0444u);
+    });
+    EXPECT_TRUE(Exists(locked + "/link"));
+    ::chmod(locked.c_str(), 0700);
+    ::chmod(folder.Path().c_str(), 0700);
+}
+
+// Far deeper than the call stack or a path kept per level would allow:
+// each call answers, done or cut short for want of descriptors (EMFILE).
+TEST(ClientFilesTest, DeepTreesAnswerWithinBoundedMemory)
+{
+    constexpr int kDepth = 25000;
+    const Zel::test::DeepTreeFolder folder;
+    const std::string deep = folder.Chain("deep");
+    const std::string copy = folder.Chain("copy");
+    ASSERT_TRUE(Zel::test::BuildDeepChain(deep, kDepth));
+    const int code = Zel::test::RunBounded(
+        [&] {
+            const std::u16string top = Utf8ToWide(deep);
+            const uint64_t size = PathSize(top);
+            if (size != std::string(Zel::test::kDeepFileContent).size() && !(size == 0 && errno == EMFILE)) {
+                return 1;
+            }
+            int32_t entries = 0;
+            const FileWalkFilter count(
+                [&entries](const FileWalkEntry& entry) -> int32_t {
+                    entries += entry.data != nullptr ? 1 : 0;
+                    return 0;
+                },
+                nullptr, nullptr, false);
+            const int32_t selected = WalkFiles(count, top);
+            if (selected != entries || (selected != kDepth + 1 && errno != EMFILE)) {
+                return 2;
+            }
+            if (!CopyPath(top, Utf8ToWide(copy), false) && errno != EMFILE) {
+                return 3;
+            }
+            DeletePath(Utf8ToWide(copy), true);
+            // All of it, or the top stays.
+            if (DeletePath(top, true) != kDepth + 2 && !Exists(deep)) {
+                return 4;
+            }
+            return 0;
+        },
+        kDepth + 1000, rlim_t{1} << 30);
+    EXPECT_EQ(code, 0);
 }
 
 TEST(ClientFilesTest, MovePathReplacesInOneRename)

@@ -109,14 +109,19 @@ TEST(ClientPathsTest, NamesAndExtensions)
     EXPECT_EQ(Narrow(ChangeExtension(u"/x.d/a", u"txt")), "/x.d/a.txt");
 }
 
-TEST(ClientPathsTest, ComparisonsIgnoreCaseAndFoldComponents)
+// Two names that differ only in case are two entries on Linux.
+TEST(ClientPathsTest, ComparisonsHeedCaseAndFoldComponents)
 {
-    EXPECT_EQ(SamePath(u"/a/../B", u"/b"), 0);
-    EXPECT_EQ(SamePath(u"C:\\a\\..\\B", u"c:/b"), 0);
+    EXPECT_EQ(SamePath(u"/a/../b", u"/b"), 0);
+    EXPECT_EQ(SamePath(u"C:\\a\\..\\B", u"C:/B"), 0);
+    EXPECT_NE(SamePath(u"/a/../B", u"/b"), 0);
+    EXPECT_NE(SamePath(u"/Data", u"/data"), 0);
     EXPECT_EQ(SamePath(u"/a", u"/b"), -1);
-    EXPECT_EQ(SamePath(u"x", CombinePath(CurrentDirectory(), u"X")), 0);   // relative to the current folder
+    EXPECT_EQ(SamePath(u"x", CombinePath(CurrentDirectory(), u"x")), 0);   // relative to the current folder
+    EXPECT_NE(SamePath(u"x", CombinePath(CurrentDirectory(), u"X")), 0);
 
-    EXPECT_EQ(SameNormalizedPath(u"C:/a//b", u"c:\\A\\b"), 0);
+    EXPECT_EQ(SameNormalizedPath(u"C:/a//b", u"C:\\a\\b"), 0);
+    EXPECT_NE(SameNormalizedPath(u"C:/a//b", u"c:\\A\\b"), 0);
     EXPECT_NE(SameNormalizedPath(u"/a/../b", u"/b"), 0);   // no folding: texts only
 
     struct Case {
@@ -125,7 +130,8 @@ TEST(ClientPathsTest, ComparisonsIgnoreCaseAndFoldComponents)
         bool isPrefix;
     };
     const Case cases[] = {
-        {u"/Products/App", u"/products/app/bin", true},
+        {u"/Products/App", u"/Products/App/bin", true},
+        {u"/Products/App", u"/products/app/bin", false},
         {u"/Products/Ap", u"/Products/App/bin", false},   // whole components only
         {u"/Products", u"/Products/App/bin", true},
         {u"/Products/App/bin", u"/Products/App/bin", true},

@@ -7,10 +7,13 @@
 #include <dlfcn.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <string>
+#include <vector>
 
 #include "tests/support/HostilePaths.h"
 #include "tests/telemetry/ClientTestSupport.h"
@@ -313,6 +316,39 @@ TEST_F(LibraryLocationTest, RecordSlpEntryKeepsTheRestOfTheFile)
                   "        }\n"
                   "    }\n"
                   "}");
+    });
+}
+
+// A write that runs into the file-size limit (as into a full disk) answers
+// false and leaves the old file whole, every other product's entry in it.
+TEST_F(LibraryLocationTest, FailedSlpWriteKeepsTheOldFileWhole)
+{
+    client_test::RunInOwnProcess([this] {
+        UseTestFolders(root);
+        const std::string data = root + "/data";
+        MakeFolder(data);
+        const std::string old = "{\"ProductLibraryPath\": {\"/opt/a\": {\"WYX\": \"a\"}, \"/opt/b\": {\"WYX\": \"b\"}}}";
+        WriteBytes(data + "/slp.json", old, 0640);
+        SetDataFolder(Utf8ToWide(data));
+
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit = {old.size(), RLIM_INFINITY};
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        EXPECT_FALSE(RecordSlpEntry(u"/opt/c", std::u16string(200, u'c')));
+        EXPECT_FALSE(RegisterLibraryFolder(std::u16string(200, u'd')));
+        EXPECT_EQ(ReadBytes(data + "/slp.json"), old);
+        EXPECT_EQ(client_test::ModeOf(data + "/slp.json"), 0640u);
+        std::vector<std::u16string> left;
+        ListFiles(left, Utf8ToWide(data), false, nullptr, nullptr, false);
+        EXPECT_EQ(left.size(), 1u);   // no staged copy stays behind
+
+        // Within the limit the new file takes the old one's place and bits.
+        const struct rlimit none = {RLIM_INFINITY, RLIM_INFINITY};
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+        EXPECT_TRUE(RecordSlpEntry(u"/opt/c", u"c"));
+        EXPECT_NE(ReadBytes(data + "/slp.json").find("\"/opt/a\""), std::string::npos);
+        EXPECT_NE(ReadBytes(data + "/slp.json").find("\"/opt/c\""), std::string::npos);
+        EXPECT_EQ(client_test::ModeOf(data + "/slp.json"), 0640u);
     });
 }
 

@@ -64,14 +64,18 @@ public:
     // copy throw (file_exists). Below the two named folders, entries are
     // reached through open folders, never by path again, so an entry that
     // someone swaps for a link while the copy runs is not followed either.
+    // A folder the copy creates gets its source's permission bits (it is
+    // its owner's alone until its content is in). A tree deeper than the
+    // process may open descriptors throws (too many open files).
     // Throws filesystem_error when `targetFolder` lies inside `sourceFolder`
     // (invalid_argument, before anything is copied) and at the first entry
     // that cannot be copied. Answers true whenever it returns.
     static bool CopyFiles(const UTF16String& sourceFolder, const UTF16String& targetFolder);
 
-    // Removes a file, a link or an empty folder, giving the owner write
-    // permission on it first. True when something was removed, false when
-    // nothing existed.
+    // Removes a file, a link or an empty folder; a read-only one as well,
+    // since removing a name needs no right on the entry itself. No mode is
+    // changed, so another name of the same file keeps its bits. True when
+    // something was removed, false when nothing existed.
     static bool RemoveFile(const UTF8String& path);
 
     // Removes the entry and, for a folder, everything below it; links are
@@ -79,7 +83,8 @@ public:
     // for a link while it is removed (each folder is opened without
     // following links and emptied through that open folder). A path that
     // ends in '/' names its last element: a link written so is removed.
-    // True when at least one entry was removed, false when nothing existed.
+    // A tree deeper than the process may open descriptors throws (too many
+    // open files). True when at least one entry was removed, false when nothing existed.
     static bool RemoveAll(const UTF8String& path);
 
     // Whether anything exists at the path (a link counts by its target).

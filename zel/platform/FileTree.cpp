@@ -115,66 +115,113 @@ public:
 
     bool AnyRemoved() const { return m_removed; }
 
-    // Removes `name` in `folder` and everything below it. An entry that has
-    // gone meanwhile is no failure.
+    // Removes `name` in `folder` and everything below it, deepest first. An
+    // entry that has gone meanwhile is no failure.
     bool Remove(int folder, const std::string& name)
     {
-        int code = 0;
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            struct stat info {};
-            if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-                return errno == ENOENT || Fail(errno);
-            if (!S_ISDIR(info.st_mode)) {
-                if (::unlinkat(folder, name.c_str(), 0) == 0)
-                    return Removed();
-                code = errno;
-                if (code == ENOENT)
-                    return true;
-                if (code == EISDIR)
-                    continue;   // a folder took its place
-                return Fail(code);
+        std::vector<Level> stack;
+        stack.emplace_back(folder, name);
+        while (!stack.empty()) {
+            Level& level = stack.back();
+            if (!level.fd.IsOpen()) {
+                const Step step = Enter(level);
+                if (step == Step::kFailed) {
+                    return false;
+                }
+                if (step == Step::kDone) {
+                    stack.pop_back();
+                    continue;
+                }
+                level.names.clear();
+                level.next = 0;
+                if (const int code = ListNames(level.fd.Get(), level.names); code != 0) {
+                    return Fail(code);
+                }
             }
-            const int fd = ::openat(folder, name.c_str(), kFolderFlags);
-            if (fd < 0) {
-                code = errno;
-                if (code == ENOENT)
-                    return true;
-                if (code == ENOTDIR || code == ELOOP)
-                    continue;   // a link or a file took its place: unlinked next time
-                return Fail(code);
+            if (level.next < level.names.size()) {
+                const int inner = level.fd.Get();
+                std::string below = std::move(level.names[level.next++]);
+                stack.emplace_back(inner, std::move(below));
+                continue;
             }
-            const Descriptor inner(fd);
-            if (!RemoveContent(inner.Get()))
-                return false;
-            if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0)
-                return Removed();
-            code = errno;
-            if (code == ENOENT)
-                return true;
+            level.fd = Descriptor();
+            if (::unlinkat(level.folder, level.name.c_str(), AT_REMOVEDIR) == 0) {
+                m_removed = true;
+                stack.pop_back();
+                continue;
+            }
+            const int code = errno;
+            if (code == ENOENT) {
+                stack.pop_back();
+                continue;
+            }
             // Refilled, or another entry took its place: look again.
-            if (code != ENOTEMPTY && code != EEXIST && code != ENOTDIR)
+            if ((code != ENOTEMPTY && code != EEXIST && code != ENOTDIR) || ++level.attempt >= kAttempts) {
                 return Fail(code);
+            }
         }
-        return Fail(code);
+        return true;
     }
 
 private:
-    bool RemoveContent(int folder)
-    {
+    // An entry on its way out: the folder that holds it, its name there and,
+    // once it was found to be a folder, that folder open with its names.
+    struct Level {
+        Level(int holder, std::string entry) : folder(holder), name(std::move(entry)) {}
+
+        int folder;
+        std::string name;
+        Descriptor fd;
         std::vector<std::string> names;
-        if (const int code = ListNames(folder, names); code != 0)
-            return Fail(code);
-        for (const std::string& name : names) {
-            if (!Remove(folder, name))
-                return false;
+        size_t next = 0;
+        int attempt = 0;
+    };
+
+    enum class Step { kDone, kDescend, kFailed };
+
+    // Unlinks the entry unless it is a folder, which it opens instead.
+    Step Enter(Level& level)
+    {
+        int code = 0;
+        for (; level.attempt < kAttempts; ++level.attempt) {
+            struct stat info {};
+            if (::fstatat(level.folder, level.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+                return errno == ENOENT ? Step::kDone : Failed(errno);
+            }
+            if (!S_ISDIR(info.st_mode)) {
+                if (::unlinkat(level.folder, level.name.c_str(), 0) == 0) {
+                    m_removed = true;
+                    return Step::kDone;
+                }
+                code = errno;
+                if (code == ENOENT) {
+                    return Step::kDone;
+                }
+                if (code == EISDIR) {
+                    continue;   // a folder took its place
+                }
+                return Failed(code);
+            }
+            level.fd = Descriptor(::openat(level.folder, level.name.c_str(), kFolderFlags));
+            if (level.fd.IsOpen()) {
+                return Step::kDescend;
+            }
+            code = errno;
+            if (code == ENOENT) {
+                return Step::kDone;
+            }
+            if (code != ENOTDIR && code != ELOOP) {
+                return Failed(code);   // EMFILE for a tree deeper than the descriptors
+            }
+            // A link or a file took its place: unlinked next time.
         }
-        return true;
+        return Failed(code);
     }
 
-    bool Removed()
+    Step Failed(int code)
     {
-        m_removed = true;
-        return true;
+        Fail(code);
+        return Step::kFailed;
     }
 
     bool Fail(int code) { return platform::Fail(m_failure, code, kRemoveAllOperation, m_path); }
@@ -191,12 +238,17 @@ std::string Join(const std::string& folder, const std::string& name)
     return folder + "/" + name;
 }
 
-// An entry of a walk: the folder that holds it, its name there, and its path
-// as the caller would write it, for the failures.
+// An entry of a walk: the folder that holds it, its name there, and the
+// path of that folder as the caller would write it (or the entry's whole
+// path, for a named one), for the failures. The path is only put together
+// when something fails, so that a deep walk never copies it per entry.
 struct Place {
     int folder;
-    std::string name;
-    std::string path;
+    const std::string& name;
+    const std::string& folderPath;
+    const std::string* whole = nullptr;
+
+    std::string Path() const { return whole != nullptr ? *whole : Join(folderPath, name); }
 };
 
 bool SameFile(const struct stat& a, const struct stat& b)
@@ -225,7 +277,7 @@ int CopyContent(int from, int to)
 // renamed over it.
 class Copier {
 public:
-    explicit Copier(FileTreeFailure& failure) : m_failure(failure) {}
+    Copier(FileTreeFailure& failure, mode_t keepBits) : m_failure(failure), m_keep(keepBits & 0777) {}
 
     // Opens the source of a file copy: through a link only when `follow`
     // says the entry was one, and only a regular file. O_NONBLOCK keeps a
@@ -235,40 +287,42 @@ public:
         const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW);
         source = Descriptor(::openat(from.folder, from.name.c_str(), flags));
         if (!source.IsOpen())
-            return Fail(errno, kCopyFileOperation, from.path, to.path);
+            return Fail(errno, kCopyFileOperation, from, to);
         if (::fstat(source.Get(), &info) != 0)
-            return Fail(errno, kCopyFileOperation, from.path, to.path);
+            return Fail(errno, kCopyFileOperation, from, to);
         if (!S_ISREG(info.st_mode))
-            return Fail(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, kCopyFileOperation, from.path, to.path);
+            return Fail(S_ISDIR(info.st_mode) ? EISDIR : EINVAL, kCopyFileOperation, from, to);
         return true;
     }
 
-    bool CopyFile(const Place& from, const Place& to, bool follow)
+    bool CopyFile(const Place& from, const Place& to, bool follow, bool followTarget = true)
     {
         Descriptor source;
         struct stat info {};
         if (!OpenSource(from, to, follow, source, info))
             return false;
-        // The same file under another name, or a link to it: nothing to do.
+        // The same file under another name (or, when the caller allows it,
+        // a link to it): nothing to do.
         struct stat existing {};
-        if (::fstatat(to.folder, to.name.c_str(), &existing, 0) == 0 && SameFile(info, existing))
+        if (::fstatat(to.folder, to.name.c_str(), &existing, followTarget ? 0 : AT_SYMLINK_NOFOLLOW) == 0
+            && SameFile(info, existing))
             return true;
 
         std::string staged;
         if (!StagingName(to, staged))
             return false;
         Descriptor copy(::openat(to.folder, staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                 info.st_mode & 0777));
+                                 info.st_mode & m_keep));
         if (!copy.IsOpen()) {
             // An entry that was there already under the staging name is not ours.
-            return Fail(errno, kCopyFileOperation, from.path, to.path);
+            return Fail(errno, kCopyFileOperation, from, to);
         }
         int code = CopyContent(source.Get(), copy.Get());
         if (::close(copy.Release()) != 0 && code == 0)
             code = errno;
         if (code != 0) {
             ::unlinkat(to.folder, staged.c_str(), 0);
-            return Fail(code, kCopyFileOperation, from.path, to.path);
+            return Fail(code, kCopyFileOperation, from, to);
         }
         return Replace(to, staged);
     }
@@ -277,27 +331,54 @@ public:
     {
         std::string content;
         if (const int code = ReadLink(from, content); code != 0)
-            return Fail(code, kCopyLinkOperation, from.path, to.path);
+            return Fail(code, kCopyLinkOperation, from, to);
         std::string staged;
         if (!StagingName(to, staged))
             return false;
         if (::symlinkat(content.c_str(), to.folder, staged.c_str()) != 0)
-            return Fail(errno, kCopyLinkOperation, from.path, to.path);
+            return Fail(errno, kCopyLinkOperation, from, to);
         return Replace(to, staged);
     }
 
-    // The copy of the folder `from` into `to`, entry by entry.
+    // The copy of the folder `from` into `to`, entry by entry, the folders
+    // below them through a stack of open folders.
     bool CopyFolder(int from, const std::string& fromPath, int to, const std::string& toPath)
     {
-        struct stat source {};
-        struct stat target {};
-        if (::fstat(from, &source) == 0 && ::fstat(to, &target) == 0 && SameFile(source, target))
-            return true;
-        std::vector<std::string> names;
-        if (const int code = ListNames(from, names); code != 0)
-            return Fail(code, kListOperation, fromPath);
-        for (const std::string& name : names) {
-            if (!CopyEntry(Place{from, name, Join(fromPath, name)}, Place{to, name, Join(toPath, name)}))
+        m_fromPath = fromPath;
+        m_toPath = toPath;
+        std::vector<Level> stack;
+        stack.emplace_back();
+        stack.back().from = from;
+        stack.back().to = to;
+        if (!Start(stack.back()))
+            return false;
+        while (!stack.empty()) {
+            Level& level = stack.back();
+            if (level.next == level.names.size()) {
+                // Its own bits only now: a folder without the owner's write
+                // bit could not have been filled.
+                if (level.created && ::fchmod(level.to, level.mode) != 0)
+                    return Fail(errno, kCreateFolderOperation, m_toPath);
+                m_fromPath.resize(level.fromLength);
+                m_toPath.resize(level.toLength);
+                stack.pop_back();
+                continue;
+            }
+            const std::string name = std::move(level.names[level.next++]);
+            const Place source{level.from, name, m_fromPath};
+            const Place target{level.to, name, m_toPath};
+            Level below;
+            bool descend = false;
+            if (!CopyEntry(source, target, below, descend))
+                return false;
+            if (!descend)
+                continue;
+            below.fromLength = m_fromPath.size();
+            below.toLength = m_toPath.size();
+            m_fromPath = Join(m_fromPath, name);
+            m_toPath = Join(m_toPath, name);
+            stack.push_back(std::move(below));
+            if (!Start(stack.back()))
                 return false;
         }
         return true;
@@ -308,12 +389,48 @@ public:
         return platform::Fail(m_failure, code, operation, path1, path2);
     }
 
+    bool Fail(int code, const char* operation, const Place& from, const Place& to)
+    {
+        return Fail(code, operation, from.Path(), to.Path());
+    }
+
 private:
-    bool CopyEntry(const Place& from, const Place& to)
+    // A folder of the copy, open on both sides, with the names of the source
+    // still to copy.
+    struct Level {
+        Descriptor ownFrom;
+        Descriptor ownTo;
+        int from = -1;
+        int to = -1;
+        std::vector<std::string> names;
+        size_t next = 0;
+        size_t fromLength = 0;   // the path texts before this folder's name
+        size_t toLength = 0;
+        bool created = false;
+        mode_t mode = 0;
+    };
+
+    // Lists the source folder of a level; a folder copied onto itself has
+    // nothing to copy.
+    bool Start(Level& level)
+    {
+        struct stat source {};
+        struct stat target {};
+        if (::fstat(level.from, &source) != 0)
+            return Fail(errno, kListOperation, m_fromPath);
+        if (::fstat(level.to, &target) == 0 && SameFile(source, target))
+            return true;
+        level.mode = source.st_mode & m_keep;
+        if (const int code = ListNames(level.from, level.names); code != 0)
+            return Fail(code, kListOperation, m_fromPath);
+        return true;
+    }
+
+    bool CopyEntry(const Place& from, const Place& to, Level& below, bool& descend)
     {
         struct stat own {};
         if (::fstatat(from.folder, from.name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0)
-            return Fail(errno, kCopyFileOperation, from.path, to.path);
+            return Fail(errno, kCopyFileOperation, from, to);
         if (S_ISLNK(own.st_mode)) {
             struct stat target {};
             if (::fstatat(from.folder, from.name.c_str(), &target, 0) == 0 && S_ISDIR(target.st_mode))
@@ -324,18 +441,21 @@ private:
             return CopyFile(from, to, false);
 
         // A folder that became a link since it was looked at is not entered.
-        const Descriptor source(::openat(from.folder, from.name.c_str(), kFolderFlags));
-        if (!source.IsOpen())
-            return Fail(errno, kListOperation, from.path);
-        Descriptor target;
-        if (!OpenOrCreateFolder(to, target))
+        below.ownFrom = Descriptor(::openat(from.folder, from.name.c_str(), kFolderFlags));
+        if (!below.ownFrom.IsOpen())
+            return Fail(errno, kListOperation, from.Path());
+        if (!OpenOrCreateFolder(to, below.ownTo, below.created))
             return false;
-        return CopyFolder(source.Get(), from.path, target.Get(), to.path);
+        below.from = below.ownFrom.Get();
+        below.to = below.ownTo.Get();
+        descend = true;
+        return true;
     }
 
     // The folder `to`, made when nothing is there. A link there is replaced
-    // by a new folder: what it points to is outside the copy.
-    bool OpenOrCreateFolder(const Place& to, Descriptor& folder)
+    // by a new folder: what it points to is outside the copy. A new folder
+    // starts open to its owner alone.
+    bool OpenOrCreateFolder(const Place& to, Descriptor& folder, bool& created)
     {
         int code = 0;
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -344,21 +464,23 @@ private:
                 return true;
             code = errno;
             if (code == ENOENT) {
-                if (::mkdirat(to.folder, to.name.c_str(), 0777) != 0 && errno != EEXIST)
-                    return Fail(errno, kCreateFolderOperation, to.path);
+                if (::mkdirat(to.folder, to.name.c_str(), 0700) == 0)
+                    created = true;
+                else if (errno != EEXIST)
+                    return Fail(errno, kCreateFolderOperation, to.Path());
                 continue;
             }
             if (code != ENOTDIR && code != ELOOP)
-                return Fail(code, kCreateFolderOperation, to.path);
+                return Fail(code, kCreateFolderOperation, to.Path());
             struct stat info {};
             if (::fstatat(to.folder, to.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;   // gone meanwhile
             if (!S_ISLNK(info.st_mode))
-                return Fail(EEXIST, kCreateFolderOperation, to.path);
+                return Fail(EEXIST, kCreateFolderOperation, to.Path());
             if (::unlinkat(to.folder, to.name.c_str(), 0) != 0 && errno != ENOENT)
-                return Fail(errno, kCreateFolderOperation, to.path);
+                return Fail(errno, kCreateFolderOperation, to.Path());
         }
-        return Fail(code, kCreateFolderOperation, to.path);
+        return Fail(code, kCreateFolderOperation, to.Path());
     }
 
     // A name beside the target, in the same folder so that the rename that
@@ -367,7 +489,7 @@ private:
     {
         std::string name;
         if (const int code = RandomName(name); code != 0)
-            return Fail(code, kStagingOperation, to.path);
+            return Fail(code, kStagingOperation, to.Path());
         staged = ".zel-" + name;
         return true;
     }
@@ -382,13 +504,13 @@ private:
             && ::unlinkat(to.folder, to.name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
             const int code = errno;
             ::unlinkat(to.folder, staged.c_str(), 0);
-            return Fail(code, kRemoveOperation, to.path);
+            return Fail(code, kRemoveOperation, to.Path());
         }
         if (::renameat(to.folder, staged.c_str(), to.folder, to.name.c_str()) != 0) {
             const int code = errno;
             ::unlinkat(to.folder, staged.c_str(), 0);
-            return Fail(code, kRenameOperation, Join(to.path.substr(0, to.path.size() - to.name.size()), staged),
-                        to.path);
+            const std::string path = to.Path();
+            return Fail(code, kRenameOperation, Join(path.substr(0, path.size() - to.name.size()), staged), path);
         }
         return true;
     }
@@ -408,6 +530,10 @@ private:
     }
 
     FileTreeFailure& m_failure;
+    const mode_t m_keep;
+    // The folders of the level being copied, as the caller would write them.
+    std::string m_fromPath;
+    std::string m_toPath;
 };
 
 }  // namespace
@@ -423,10 +549,6 @@ bool RemoveEntry(const std::string& path, bool& removed, FileTreeFailure& failur
     struct stat info {};
     if (::fstatat(parent.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return IsAbsent(errno) || Fail(failure, errno, kRemoveOperation, path);
-    if (!S_ISLNK(info.st_mode) && (info.st_mode & S_IWUSR) == 0) {
-        // AT_SYMLINK_NOFOLLOW refuses a link that took the entry's place.
-        ::fchmodat(parent.Get(), name.c_str(), (info.st_mode & 07777) | S_IWUSR, AT_SYMLINK_NOFOLLOW);
-    }
     // The flag follows what the entry was; if another kind took its place,
     // the other call removes it.
     int flags = S_ISDIR(info.st_mode) ? AT_REMOVEDIR : 0;
@@ -457,20 +579,33 @@ bool RemoveTree(const std::string& path, bool& removed, FileTreeFailure& failure
     return done;
 }
 
-bool CopyFile(const std::string& source, const std::string& target, FileTreeFailure& failure)
+bool CopyFile(const std::string& source, const std::string& target, FileTreeFailure& failure, bool followTarget,
+              unsigned keepBits)
 {
-    Copier copier(failure);
+    Copier copier(failure, keepBits);
     Descriptor folder;
     std::string name;
     if (const int code = OpenParent(target, folder, name); code != 0)
         return copier.Fail(code, kCopyFileOperation, source, target);
-    return copier.CopyFile(Place{AT_FDCWD, source, source}, Place{folder.Get(), name, target}, true);
+    const std::string none;
+    return copier.CopyFile(Place{AT_FDCWD, source, none, &source}, Place{folder.Get(), name, none, &target}, true,
+                           followTarget);
 }
 
-bool CopyTree(const std::string& source, const std::string& target, FileTreeFailure& failure)
+bool CopyTree(const std::string& source, const std::string& target, FileTreeFailure& failure, bool followSource,
+              unsigned keepBits)
 {
-    Copier copier(failure);
-    const Descriptor from(::open(source.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Copier copier(failure, keepBits);
+    Descriptor from;
+    if (followSource) {
+        from = Descriptor(::open(source.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    } else {
+        Descriptor parent;
+        std::string name;
+        if (const int code = OpenParent(source, parent, name); code != 0)
+            return copier.Fail(code, kListOperation, source);
+        from = Descriptor(::openat(parent.Get(), name.c_str(), kFolderFlags));
+    }
     if (!from.IsOpen())
         return copier.Fail(errno, kListOperation, source);
     // An empty source copies nothing, whether the target exists or not.

@@ -15,9 +15,12 @@
 // replaced, and never entered. The folders above the named entry, and the
 // named folders of a copy, are the caller's and are followed as written.
 //
-// A walk holds one descriptor for each level it has gone down, so a tree
-// deeper than the process may open descriptors fails with EMFILE. Nothing
-// here throws but a failed allocation. Internal to the library.
+// A walk keeps its own stack of open folders rather than recursing, and one
+// path text that grows and shrinks with it, so a deep tree costs neither
+// call stack nor a copy of its whole path per level. It holds one
+// descriptor for each level it has gone down: a tree deeper than the process
+// may open descriptors fails with EMFILE. Nothing here throws but a failed
+// allocation. Internal to the library.
 #pragma once
 
 #include <string>
@@ -34,8 +37,8 @@ struct FileTreeFailure {
 };
 
 // Removes the entry at `path`: a link or file is unlinked, an empty folder
-// removed, after the owner has been given write permission on it (a link's
-// target is never changed). `removed` tells whether something went away;
+// removed. No mode is changed: unlinking needs no right on the entry itself,
+// and a mode set by name could land on another file swapped in. `removed` tells whether something went away;
 // nothing there, or a folder above it missing, is no failure. A folder with
 // content fails with ENOTEMPTY.
 bool RemoveEntry(const std::string& path, bool& removed, FileTreeFailure& failure);
@@ -50,15 +53,22 @@ bool RemoveTree(const std::string& path, bool& removed, FileTreeFailure& failure
 // target under a new name and then renamed over it, so that a failure leaves
 // the old target as it was; a link at `target` is replaced, never followed,
 // and an empty folder there removed first. Nothing changes when both name the
-// same file.
-bool CopyFile(const std::string& source, const std::string& target, FileTreeFailure& failure);
+// same file; with `followTarget` false a link at the target counts as an
+// entry of its own, never as what it points to. The copy gets the source's
+// permission bits within `keepBits`.
+bool CopyFile(const std::string& source, const std::string& target, FileTreeFailure& failure,
+              bool followTarget = true, unsigned keepBits = 0777);
 
 // Copies the content of the folder `source` into the folder `target`, each
 // file as CopyFile does. A link to a folder is copied as a link; a link to
 // anything else is read through. A folder of the source whose name is taken
 // in the target by a link gets a new folder in the link's place; by anything
 // else but a folder, it fails with EEXIST. The target must exist once there
-// is something to copy.
-bool CopyTree(const std::string& source, const std::string& target, FileTreeFailure& failure);
+// is something to copy. Each folder the copy creates is made open to its
+// owner alone and gets the source folder's permission bits within
+// `keepBits` once its content is in. With `followSource` false the named
+// source itself is opened without following a link (ELOOP for one).
+bool CopyTree(const std::string& source, const std::string& target, FileTreeFailure& failure,
+              bool followSource = true, unsigned keepBits = 0777);
 
 }  // namespace Zel::platform

@@ -44,12 +44,46 @@ bool FolderReader::Open(const std::string& path)
 bool FolderReader::OpenChild(const FolderReader& parent, const std::string& name)
 {
     const bool plain = !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
+    errno = plain ? EBADF : EINVAL;
     const int fd = plain && parent.IsOpen()
                        ? ::openat(parent.m_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
                        : -1;
+    const int code = errno;
+    *this = FolderReader();
+    m_fd = fd;
+    errno = code;
+    return m_fd >= 0;
+}
+
+bool FolderReader::OpenSame(const FolderReader& other)
+{
+    const int fd = other.IsOpen() ? ::fcntl(other.m_fd, F_DUPFD_CLOEXEC, 0) : -1;
     *this = FolderReader();
     m_fd = fd;
     return m_fd >= 0;
+}
+
+int FolderReader::OpenNamed(const std::string& path, FolderReader& parent, std::string& name)
+{
+    *this = FolderReader();
+    parent = FolderReader();
+    name.clear();
+    if (path.empty()) {
+        return ENOENT;
+    }
+    const size_t end = path.find_last_not_of('/');
+    const size_t slash = end == std::string::npos ? std::string::npos : path.rfind('/', end);
+    const size_t start = slash == std::string::npos ? 0 : slash + 1;
+    const std::string last = end == std::string::npos ? std::string() : path.substr(start, end + 1 - start);
+    if (last.empty() || last == "." || last == "..") {
+        return Open(path) ? 0 : errno;
+    }
+    const std::string above = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (!parent.Open(above)) {
+        return errno;
+    }
+    name = last;
+    return OpenChild(parent, name) ? 0 : errno;
 }
 
 bool FolderReader::Names(std::vector<std::string>& names) const

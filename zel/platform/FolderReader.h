@@ -36,11 +36,24 @@ public:
     FolderReader& operator=(const FolderReader&) = delete;
 
     bool Open(const std::string& path);
+    // Fails for a link (ELOOP) or anything but a folder (ENOTDIR), with
+    // errno as the open left it.
     bool OpenChild(const FolderReader& parent, const std::string& name);
+    // Opens the folder that the last element of `path` names, from the
+    // folder above it and without following a link there, and leaves
+    // `parent` open on that folder above with `name` the entry's name in
+    // it: a walk that starts from a path never enters a link swapped in at
+    // it. A path that names no entry of a folder above ("/", "." or "..")
+    // is opened as written, with `parent` closed. 0, or the errno.
+    int OpenNamed(const std::string& path, FolderReader& parent, std::string& name);
+    // Opens the folder that `other` has open, once more.
+    bool OpenSame(const FolderReader& other);
     bool IsOpen() const { return m_fd >= 0; }
+    int Descriptor() const { return m_fd; }
 
     // The names in the folder, "." and ".." left out, read in full before the
-    // caller looks at any; the order is the system's.
+    // caller looks at any; the order is the system's. False, with errno,
+    // when the folder could not be read whole.
     bool Names(std::vector<std::string>& names) const;
     bool Status(const std::string& name, EntryStatus& status) const;
     // Removes the entry: a folder (which must be empty) with `folder` set,

@@ -15,6 +15,8 @@
 #include "zel/platform/EntryStatus.h"
 #include "zel/platform/FileStatus.h"
 #include "zel/platform/FileTree.h"
+#include "zel/platform/FolderReader.h"
+#include "zel/platform/PrivateFolder.h"
 #include "zel/platform/ProcessMemory.h"
 #include "zel/telemetry/client/ClientPaths.h"
 #include "zel/telemetry/client/FileWalk.h"
@@ -47,6 +49,8 @@ constexpr uint32_t kFileGenericExecute = 0x1200A0;
 // Owner permissions only: what the client creates is nobody else's.
 constexpr mode_t kFileMode = 0600;
 constexpr mode_t kFolderMode = 0700;
+// What a copy keeps of its source's permission bits.
+constexpr unsigned kOwnerBits = 0700;
 
 constinit std::atomic<uint32_t> g_permissionSetting{kNoSetting};
 
@@ -132,6 +136,49 @@ bool WriteAttributes(const std::string& path, uint32_t attributes)
 void ApplyPermissionSetting(std::u16string_view path)
 {
     SetFileAccess(path, DefaultAccessMask(), 0);
+}
+
+// Whether the folder `target` names (or would name, once made) is the
+// folder `source` or one below it: the identity of the source against each
+// folder above the target, as the system finds them, so that no spelling,
+// letter case or link leads a copy into itself unnoticed.
+bool IsInsideFolder(const std::string& source, std::u16string_view target)
+{
+    struct stat wanted {};
+    if (::stat(source.c_str(), &wanted) != 0) {
+        return false;
+    }
+    // The nearest folder of the target's path that exists.
+    std::u16string probe(target);
+    Zel::platform::Descriptor folder;
+    for (;;) {
+        folder = Zel::platform::Descriptor(
+            ::open(probe.empty() ? "." : SystemPath(probe).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder.IsOpen() || probe.empty()) {
+            break;
+        }
+        const std::u16string above = FolderOfPath(probe);
+        probe = above == probe ? std::u16string() : above;
+    }
+    if (!folder.IsOpen()) {
+        return false;
+    }
+    for (;;) {
+        struct stat here {};
+        if (::fstat(folder.Get(), &here) != 0) {
+            return false;
+        }
+        if (here.st_dev == wanted.st_dev && here.st_ino == wanted.st_ino) {
+            return true;
+        }
+        Zel::platform::Descriptor above(::openat(folder.Get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat up {};
+        if (!above.IsOpen() || ::fstat(above.Get(), &up) != 0 ||
+            (up.st_dev == here.st_dev && up.st_ino == here.st_ino)) {
+            return false;   // the root
+        }
+        folder = std::move(above);
+    }
 }
 
 FileHandle Open(const std::string& path, int flags)
@@ -407,15 +454,34 @@ bool CopyPath(std::u16string_view source, std::u16string_view destination, bool 
             return true;
         }
         if (!EnsureFolder(FolderOfPath(target)) ||
-            !Zel::platform::CopyFile(SystemPath(source), SystemPath(target), failure)) {
+            !Zel::platform::CopyFile(SystemPath(source), SystemPath(target), failure, false, kOwnerBits)) {
+            if (failure.code != 0) {
+                errno = failure.code;
+            }
             return false;
         }
         ApplyPermissionSetting(target);
         return true;
     }
-    // A copy into the source itself would never end.
-    if (IsPathPrefix(source, target) || !EnsureFolder(target) ||
-        !Zel::platform::CopyTree(SystemPath(source), SystemPath(target), failure)) {
+    // A link to a folder is not walked into, here as below.
+    Zel::platform::EntryStatus status;
+    if (Zel::platform::QueryEntryStatus(SystemPath(source), status) && status.isLink) {
+        errno = ELOOP;
+        return false;
+    }
+    // A copy into the source itself would never end, whatever links lead
+    // there. The folder is made by its canonical text and copied into as
+    // written, and the two differ where ".." follows a link: both count.
+    if (IsInsideFolder(SystemPath(source), target) ||
+        IsInsideFolder(SystemPath(source), CanonicalPath(target))) {
+        errno = EINVAL;
+        return false;
+    }
+    if (!EnsureFolder(target) ||
+        !Zel::platform::CopyTree(SystemPath(source), SystemPath(target), failure, false, kOwnerBits)) {
+        if (failure.code != 0) {
+            errno = failure.code;
+        }
         return false;
     }
     if (DefaultAccessMask() != kNoSetting) {
@@ -437,9 +503,44 @@ bool CopyFileSafely(std::u16string_view source, std::u16string_view target, cons
     if (suffix == nullptr) {
         return CopyPath(source, target, false);
     }
+    if (!FileExists(source)) {
+        return false;
+    }
+    // A fresh name, taken before anything is written to it: an entry that
+    // someone placed under a name known in advance is never reused, nor
+    // followed.
+    std::string random;
+    if (const int code = Zel::platform::RandomName(random); code != 0) {
+        errno = code;
+        return false;
+    }
     std::u16string temporary(target);
     temporary += *suffix == u'\0' ? u".saving" : suffix;
-    return CopyPath(source, temporary, false) && MovePath(temporary, target, true);
+    temporary += u'-';
+    temporary += Utf8ToWide(random);
+    const std::string staged = SystemPath(temporary);
+    const bool folder = IsDirectory(source);
+    if (!EnsureFolder(FolderOfPath(temporary))) {
+        return false;
+    }
+    if (folder) {
+        if (::mkdir(staged.c_str(), kFolderMode) != 0) {
+            return false;
+        }
+    } else {
+        const int fd = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+        if (fd < 0) {
+            return false;
+        }
+        ::close(fd);
+    }
+    if (CopyPath(source, temporary, false) && MovePath(temporary, target, true)) {
+        return true;
+    }
+    const int code = errno;
+    DeletePath(temporary, true);
+    errno = code;
+    return false;
 }
 
 bool MovePath(std::u16string_view source, std::u16string_view target, bool replace)
@@ -487,71 +588,89 @@ bool MovePath(std::u16string_view source, std::u16string_view target, bool repla
 int32_t DeletePath(std::u16string_view path, bool recursive, const char16_t* includePatterns,
                    const char16_t* excludePatterns)
 {
-    const std::string system = SystemPath(path);
-    Zel::platform::EntryStatus status;
-    if (path.empty() || !Zel::platform::QueryEntryStatus(system, status)) {
+    if (path.empty()) {
         return 0;
     }
-    if (!status.isFolder) {
+    const std::string system = SystemPath(path);
+    // The named entry is opened once, from the folder above it and without
+    // following a link, and everything below is reached through that open
+    // folder: a folder swapped for a link meanwhile is never entered.
+    Zel::platform::FolderReader parent;
+    Zel::platform::FolderReader folder;
+    std::string name;
+    const int code = folder.OpenNamed(system, parent, name);
+    if (code != 0) {
+        if ((code != ENOTDIR && code != ELOOP) || !parent.IsOpen()) {
+            return 0;
+        }
         // A file, or a link of any kind: the link goes, its target stays.
-        if (::unlink(system.c_str()) == 0) {
+        // No mode is changed for the second try: unlinking needs no right on
+        // the entry itself, and a mode set by name would reach whatever
+        // took its place (through a link, or a hard link to another file).
+        if (parent.Remove(name, false) == 0) {
             return 1;
         }
-        WriteAttributes(system, kAttributeNormal);
-        ApplyPermissionSetting(path);
-        return ::unlink(system.c_str()) == 0 ? 1 : 0;
+        return parent.Remove(name, false) == 0 ? 1 : 0;
     }
     int32_t removed = 0;
     if (recursive) {
-        std::vector<std::u16string> selectedFolders;
+        // For each folder being walked, whether it goes once its content has.
+        std::vector<bool> selectedFolders;
         const FileWalkFilter remove(
             [&removed, &selectedFolders](const FileWalkEntry& entry) -> int32_t {
                 if (entry.folder == nullptr) {
                     return 0;
                 }
                 if (entry.data == nullptr) {
-                    // The end of a folder: it goes when it was selected and
-                    // its content has gone.
-                    if (!selectedFolders.empty() && selectedFolders.back() == entry.path) {
+                    const bool selected = !selectedFolders.empty() && selectedFolders.back();
+                    if (!selectedFolders.empty()) {
                         selectedFolders.pop_back();
+                    }
+                    if (selected) {
                         removed += entry.folder->Remove(entry.systemName, true) == 0 ? 1 : 0;
                     }
                     return 0;
                 }
-                if (!entry.selected) {
-                    return 0;
-                }
                 if (IsFolderEntry(*entry.data)) {
-                    selectedFolders.push_back(entry.path);
-                } else {
+                    selectedFolders.push_back(entry.selected);
+                } else if (entry.selected) {
                     removed += entry.folder->Remove(entry.systemName, false) == 0 ? 1 : 0;
                 }
                 return 0;
             },
             includePatterns, excludePatterns, false);
-        WalkFiles(remove, std::u16string(path));
-    }
-    if (::rmdir(system.c_str()) == 0) {
-        return removed + 1;
-    }
-    if (errno == EACCES || errno == EPERM) {
-        WriteAttributes(system, kAttributeNormal);
-        if (::rmdir(system.c_str()) == 0) {
-            return removed + 1;
+        Zel::platform::FolderReader walked;
+        if (walked.OpenSame(folder)) {
+            int failure = 0;
+            WalkFolder(remove, std::move(walked), std::u16string(path), failure);
         }
     }
-    return removed;
+    const auto removeTop = [&]() {
+        return parent.IsOpen() ? parent.Remove(name, true) : (::rmdir(system.c_str()) == 0 ? 0 : errno);
+    };
+    int result = removeTop();
+    if (result == EACCES || result == EPERM) {
+        // The folder that was walked, through its own descriptor.
+        struct stat info {};
+        if (folder.IsOpen() && ::fstat(folder.Descriptor(), &info) == 0 && (info.st_mode & S_IWUSR) == 0) {
+            ::fchmod(folder.Descriptor(), (info.st_mode & 07777) | S_IWUSR);
+        }
+        result = removeTop();
+    }
+    return result == 0 ? removed + 1 : removed;
 }
 
 uint64_t PathSize(std::u16string_view path)
 {
     const std::string system = SystemPath(path);
-    Zel::platform::EntryStatus status;
-    if (!Zel::platform::QueryEntryStatus(system, status)) {
-        return 0;
-    }
-    if (!status.isFolder && !status.linkToFolder) {
-        return status.size;
+    Zel::platform::FolderReader parent;
+    Zel::platform::FolderReader folder;
+    std::string name;
+    const int code = folder.OpenNamed(system, parent, name);
+    if (code != 0) {
+        // A file, or a link of any kind, which is not walked into.
+        Zel::platform::EntryStatus status;
+        return (code == ENOTDIR || code == ELOOP) && parent.Status(name, status) ? status.size : 0;
     }
     uint64_t bytes = 0;
     if (Zel::platform::IsVolumeRoot(system) && Zel::platform::VolumeSize(system, bytes)) {
@@ -565,7 +684,13 @@ uint64_t PathSize(std::u16string_view path)
             return 0;
         },
         nullptr, nullptr, false);
-    WalkFiles(sum, std::u16string(path));
+    int failure = 0;
+    WalkFolder(sum, std::move(folder), std::u16string(path), failure);
+    if (failure != 0) {
+        // Part of a tree is no size of it.
+        errno = failure;
+        return 0;
+    }
     return bytes;
 }
 

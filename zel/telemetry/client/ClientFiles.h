@@ -9,8 +9,12 @@
 //
 // Files and folders the client creates are open to their owner alone (the
 // umask may narrow that further). Removals, copies and size sums never go
-// into a link found below the path they are given; a link is removed or
-// copied as a link. Nothing here throws but a failed allocation; failures
+// into a link, neither one found below the path they are given nor one at
+// that path itself (the entry is opened once, from the folder above it,
+// without following a link, and walked through that open folder); a link is
+// removed or copied as a link. They keep a stack of open folders rather than
+// recursing: a tree deeper than the process may open descriptors fails with
+// EMFILE. Nothing here throws but a failed allocation; failures
 // answer false, 0 or the empty text, with errno as the failing call left it.
 //
 // Attributes are the client's Windows attribute bits, read from what Linux
@@ -103,24 +107,31 @@ ZEL_API bool WriteFileSafely(std::u16string_view path, const void* bytes, int64_
 // Makes the folder and any missing parents; true when it is a folder now.
 ZEL_API bool EnsureFolder(std::u16string_view path);
 // A file: copied over the target (the destination, or the destination
-// folder's entry of the same name). A folder: its content copied into the
-// target folder, links as links. A target inside the source answers false.
+// folder's entry of the same name); a link at the target is replaced, never
+// followed. A folder: its content copied into the target folder, links as
+// links. Each file and folder copied is its owner's alone: it keeps only
+// the owner's bits of its source. A target that is the source or lies inside it, by whatever
+// path or link, answers false (EINVAL); so does a source that is a link to
+// a folder (ELOOP).
 ZEL_API bool CopyPath(std::u16string_view source, std::u16string_view destination, bool destinationIsFolder);
-// Copies to the target followed by the suffix (".saving" when empty), then
-// moves that over the target; a null suffix copies directly.
+// Copies to a new entry named by the target, the suffix (".saving" when
+// empty) and a fresh random part, made exclusively so that nothing placed
+// there beforehand is used or followed, then moves that over the target; a
+// null suffix copies directly.
 ZEL_API bool CopyFileSafely(std::u16string_view source, std::u16string_view target, const char16_t* suffix);
 // Renames; with replace an existing target is replaced in the same rename
 // (a folder that is not empty is removed first). Across volumes the source
 // is copied and then removed.
 ZEL_API bool MovePath(std::u16string_view source, std::u16string_view target, bool replace);
 // Removes a file or link, or a folder: with recursive set first every entry
-// below it that the patterns select (wildcard lists, null for none). The
-// number of entries removed.
+// below it that the patterns select (wildcard lists, null for none). No
+// mode is ever changed through a link. The number of entries removed.
 ZEL_API int32_t DeletePath(std::u16string_view path, bool recursive, const char16_t* includePatterns = nullptr,
                            const char16_t* excludePatterns = nullptr);
 
 // A file's size; a folder's, the sum of the files below it; a volume root's,
-// the volume's. 0 when nothing is there.
+// the volume's. 0 when nothing is there, for a link (which is not followed),
+// and for a tree that could not be walked whole (errno EMFILE).
 ZEL_API uint64_t PathSize(std::u16string_view path);
 
 // Seconds since 1970. The creation time is the birth time where the file

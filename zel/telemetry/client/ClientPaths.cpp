@@ -286,9 +286,11 @@ std::u16string PathAfterFirstComponent(std::u16string_view path)
     return canonical.substr(at);
 }
 
+// Two names that differ only in letter case are two entries here, so paths
+// are compared unit by unit.
 int SamePath(std::u16string_view a, std::u16string_view b)
 {
-    return Sign(Zel::platform::CompareNoCase(AbsolutePath(a), AbsolutePath(b)));
+    return Sign(AbsolutePath(a).compare(AbsolutePath(b)));
 }
 
 int SameNormalizedPath(std::u16string_view a, std::u16string_view b)
@@ -305,7 +307,7 @@ int SameNormalizedPath(std::u16string_view a, std::u16string_view b)
         }
         return out;
     };
-    return Sign(Zel::platform::CompareNoCase(normalize(a), normalize(b)));
+    return Sign(normalize(a).compare(normalize(b)));
 }
 
 bool IsPathPrefix(std::u16string_view prefix, std::u16string_view path)
@@ -313,7 +315,7 @@ bool IsPathPrefix(std::u16string_view prefix, std::u16string_view path)
     const std::u16string head = AbsolutePath(prefix);
     const std::u16string whole = AbsolutePath(path);
     if (head.empty() || head.size() > whole.size() ||
-        Zel::platform::CompareNoCase(head, std::u16string_view(whole).substr(0, head.size())) != 0) {
+        std::u16string_view(whole).substr(0, head.size()) != head) {
         return false;
     }
     return head.size() == whole.size() || IsSeparator(whole[head.size()]) || IsSeparator(head.back());

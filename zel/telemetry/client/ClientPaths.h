@@ -1,5 +1,5 @@
 // Path texts of the analytics client: joining, canonical and absolute forms,
-// the parts of a name, comparisons without regard to case, and the UTF-8 /
+// the parts of a name, comparisons, and the UTF-8 /
 // UTF-16 conversions that every path goes through on its way to the system.
 //
 //   CombinePath(u"/data/", u"x");              // "/data/x"
@@ -71,14 +71,16 @@ ZEL_API std::u16string FolderOfPath(std::u16string_view path);
 ZEL_API std::u16string FirstPathComponent(std::u16string_view path);
 ZEL_API std::u16string PathAfterFirstComponent(std::u16string_view path);
 
-// Compares the absolute forms without regard to case: 0 when equal, else
-// -1 or 1.
+// Path texts are compared with regard to letter case: on Linux two names
+// that differ only in case are two entries.
+//
+// Compares the absolute forms: 0 when equal, else -1 or 1.
 ZEL_API int SamePath(std::u16string_view a, std::u16string_view b);
 // Compares the texts with runs of either separator read as one, without
-// regard to case and without looking at the file system.
+// looking at the file system.
 ZEL_API int SameNormalizedPath(std::u16string_view a, std::u16string_view b);
 // Whether the absolute form of prefix names the absolute form of path or a
-// folder above it: whole components, without regard to case.
+// folder above it: whole components.
 ZEL_API bool IsPathPrefix(std::u16string_view prefix, std::u16string_view path);
 
 // Whether something is at the path (a link counts by its target).

@@ -15,8 +15,12 @@
 // then walked (unless the callback answers 2), then handed over once more
 // with no find data to mark its end. Links are handed over as links and
 // never walked into, also when a folder is swapped for one while the walk
-// runs; the folder named to WalkFiles itself is followed as written. The
-// callback runs on the calling thread, nested as deep as the tree.
+// runs. That holds for the entry named to WalkFiles as well: it is opened
+// from the folder above it without following a link, and a link there is
+// covered as one entry; the folders above it are followed as written. The
+// walk keeps its own stack of open folders, one descriptor per level, so a
+// tree deeper than the process may open descriptors ends the walk early
+// with errno EMFILE. The callback runs on the calling thread.
 #pragma once
 
 #include <cstdint>
@@ -95,8 +99,15 @@ private:
     const StdStringMatcher* m_exclude = nullptr;
 };
 
-// The number of selected entries the walk met.
+// The number of selected entries the walk met; errno is 0 after a whole
+// walk.
 ZEL_API int32_t WalkFiles(const FileWalkFilter& filter, const std::u16string& path);
+
+// The walk of WalkFiles over a folder already open; `path` is the folder's
+// path, which the entries' paths begin with. `failure` is the errno that
+// ended the walk early, else 0. For the client's own walks.
+int32_t WalkFolder(const FileWalkFilter& filter, Zel::platform::FolderReader&& folder, const std::u16string& path,
+                   int& failure);
 
 // The selected files (not folders) below the folder, appended to paths;
 // below its top level only when recursive is set.

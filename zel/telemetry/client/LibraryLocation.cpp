@@ -1,10 +1,16 @@
 #include "zel/telemetry/client/LibraryLocation.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <memory>
 #include <mutex>
 #include <utility>
 
 #include "zel/platform/AccountTests.h"
+#include "zel/platform/DescriptorIO.h"
+#include "zel/platform/PrivateFolder.h"
 #include "zel/telemetry/client/ClientFiles.h"
 #include "zel/telemetry/client/ClientPaths.h"
 #include "zel/telemetry/client/ClientSystem.h"
@@ -48,6 +54,39 @@ DataFolderChoice& TheDataFolderChoice()
 {
     static DataFolderChoice choice;
     return choice;
+}
+
+// The text in a new file beside the location file, renamed over it once it
+// is whole on disk: a full disk or a file-size limit must not leave the
+// file cut short, with every other product's entry lost. The old file's
+// permission bits carry over to the new one.
+bool ReplaceSlpFile(const std::u16string& path, const std::string& text)
+{
+    const std::u16string folder = FolderOfPath(path);
+    if (!folder.empty() && !EnsureFolder(folder)) {
+        return false;
+    }
+    std::string random;
+    if (Zel::platform::RandomName(random) != 0) {
+        return false;
+    }
+    const std::string target = WideToUtf8(path);
+    const std::string staged = target + ".zel-" + random;
+    const int fd = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat existing {};
+    bool written = (::lstat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode) ||
+                    ::fchmod(fd, existing.st_mode & 0777) == 0) &&
+                   Zel::platform::WriteAll(fd, text.data(), text.size()) == 0 && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(staged.c_str(), target.c_str()) != 0) {
+        ::unlink(staged.c_str());
+        return false;
+    }
+    SetFileAccess(path, DefaultAccessMask(), 0);
+    return true;
 }
 
 std::u16string Join(std::u16string folder, std::initializer_list<const char16_t*> parts)
@@ -313,8 +352,7 @@ bool RecordSlpEntry(const std::u16string& productFolder, const std::u16string& l
         document = *location.slp;
     }
     document.Member(kProductLibraryPath).Member(WideToUtf8(productFolder)) = entry;
-    const std::string text = ToJsonText(document);
-    return WriteFileSafely(SlpFilePath(location), text.data(), static_cast<int64_t>(text.size()), 0, nullptr, nullptr);
+    return ReplaceSlpFile(SlpFilePath(location), ToJsonText(document));
 }
 
 bool RegisterLibraryFolder(const std::u16string& libraryFolder)

@@ -75,7 +75,9 @@ ZEL_API bool LoadSlpFile();
 // Fills the library and product folders from the document read; false when
 // there is none.
 ZEL_API bool ResolveSlpEntry(const std::u16string& executableFolder);
-// Writes the entry of the product into "slp.json", keeping the rest.
+// Writes the entry of the product into "slp.json", keeping the rest. The
+// new file is written beside the old and renamed over it: on a failure
+// (false) the old file stays whole.
 ZEL_API bool RecordSlpEntry(const std::u16string& productFolder, const std::u16string& libraryFolder);
 // Records the library folder for the running product and writes it with
 // the executable's folder as product folder.
