@@ -13,7 +13,7 @@
 
 #include "zel/geometry/MeshUtil.h"
 // The ear clipper on its own, beside the whole call.
-#include "zel/geometry/EarClipTriangulator.h"
+#include "zel/geometry/internal/EarClipTriangulator.h"
 
 namespace {
 

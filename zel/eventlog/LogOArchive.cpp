@@ -1,4 +1,4 @@
-#include "zel/eventlog/LogOArchive.h"
+#include "zel/eventlog/internal/LogOArchive.h"
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/detail/archive_serializer_map.hpp>
