@@ -15,7 +15,7 @@
 
 #include "zel/geometry/MeshUtil.h"
 // The ear clipper on its own, beside the whole call.
-#include "zel/geometry/EarClipTriangulator.h"
+#include "zel/geometry/internal/EarClipTriangulator.h"
 #include "tests/geometry/GeneratedOutlines.h"
 
 namespace {

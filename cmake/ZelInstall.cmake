@@ -6,11 +6,11 @@ install(TARGETS zel EXPORT ZelTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
-foreach(header ${ZEL_HEADERS})
-  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${header})
-  get_filename_component(dir ${rel} DIRECTORY)
-  install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${dir})
-endforeach()
+# The public headers, and of the internal ones only what they include.
+install(CODE "
+  set(ZEL_HEADER_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")
+  set(ZEL_HEADER_DESTINATION \"${CMAKE_INSTALL_INCLUDEDIR}\")
+  include(\"${PROJECT_SOURCE_DIR}/cmake/ZelInstallHeaders.cmake\")")
 
 install(EXPORT ZelTargets NAMESPACE Zel:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Zel)
 configure_package_config_file(cmake/ZelConfig.cmake.in

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "fuzz/FuzzCheck.h"
-#include "zel/core/PathText.h"
+#include "zel/core/internal/PathText.h"
 #include "zel/platform/FileVersion.h"
 #include "zel/telemetry/client/ClientFiles.h"
 #include "zel/telemetry/client/ClientPaths.h"

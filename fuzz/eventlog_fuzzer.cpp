@@ -11,7 +11,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "zel/eventlog/LogRecordStream.h"
+#include "zel/eventlog/internal/LogRecordStream.h"
 #include "zel/eventlog/LogXMLReader.h"
 #include "zel/events/Event.h"
 

@@ -13,7 +13,7 @@
 #include "tests/support/TextHelpers.h"
 #include "zel/core/Interval.h"
 #include "zel/data/ChangeKeyUtil.h"
-#include "zel/data/ChecksumNesting.h"
+#include "zel/data/internal/ChecksumNesting.h"
 
 namespace Zel {
 namespace {

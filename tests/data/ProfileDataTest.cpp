@@ -11,7 +11,7 @@
 #include "tests/support/DataRootDoubles.h"
 #include "tests/support/KeyTexts.h"
 #include "tests/support/ProfileDataDoubles.h"
-#include "zel/data/ChecksumNesting.h"
+#include "zel/data/internal/ChecksumNesting.h"
 #include "zel/geometry/Matrix3d.h"
 #include "zel/geometry/Position.h"
 #include "zel/geometry/Transf.h"

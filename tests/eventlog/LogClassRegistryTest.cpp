@@ -8,7 +8,7 @@
 
 #include "LogFields.h"
 #include "LogTestSupport.h"
-#include "zel/eventlog/LogClassRegistry.h"
+#include "zel/eventlog/internal/LogClassRegistry.h"
 #include "zel/events/Events.h"
 #include "zel/events/Exceptions.h"
 #include "zel/events/WorkdataEvent.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "zel/events/EventRecords.h"
-#include "zel/events/ExceptionRecords.h"
-#include "zel/events/WorkdataRecords.h"
+#include "zel/events/internal/EventRecords.h"
+#include "zel/events/internal/ExceptionRecords.h"
+#include "zel/events/internal/WorkdataRecords.h"
 
 namespace Zel::test {
 

@@ -23,7 +23,7 @@
 #include "tests/support/TempFile.h"
 #include "zel/eventlog/LogXMLDumper.h"
 #include "zel/eventlog/LogXMLReader.h"
-#include "zel/events/ExceptionRecords.h"
+#include "zel/events/internal/ExceptionRecords.h"
 #include "zel/events/Events.h"
 #include "zel/events/Exceptions.h"
 

@@ -16,7 +16,7 @@
 
 #include "tests/support/TempFile.h"
 #include "zel/core/UTFString.h"
-#include "zel/eventlog/LogRecordStream.h"
+#include "zel/eventlog/internal/LogRecordStream.h"
 #include "zel/events/Event.h"
 
 namespace Zel::test {

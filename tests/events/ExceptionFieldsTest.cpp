@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/events/ExceptionTestCases.h"
-#include "zel/events/ExceptionRecords.h"
+#include "zel/events/internal/ExceptionRecords.h"
 
 namespace Zel::test {
 namespace {

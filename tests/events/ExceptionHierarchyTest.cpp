@@ -13,7 +13,7 @@
 
 #include "tests/events/ExceptionTestCases.h"
 #include "tests/support/RecordingMessageProvider.h"
-#include "zel/events/ExceptionRecords.h"
+#include "zel/events/internal/ExceptionRecords.h"
 
 namespace Zel::test {
 namespace {

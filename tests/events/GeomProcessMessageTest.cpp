@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/events/EventTestSupport.h"
-#include "zel/events/EventRecords.h"
+#include "zel/events/internal/EventRecords.h"
 #include "zel/events/GeomProcessMessageSet.h"
 
 namespace Zel::test {

@@ -11,7 +11,7 @@
 #include "zel/events/EventHistoryListener.h"
 #include "zel/events/EventListenerManager.h"
 #include "zel/events/GeneralWarningEvent.h"
-#include "zel/events/ListenerListLock.h"
+#include "zel/events/internal/ListenerListLock.h"
 #include "zel/events/TranslationProgressEvent.h"
 #include "zel/events/TranslationStartEvent.h"
 

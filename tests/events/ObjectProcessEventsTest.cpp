@@ -9,7 +9,7 @@
 
 #include "tests/events/EventTestSupport.h"
 #include "tests/support/RecordingMessageProvider.h"
-#include "zel/events/EventRecords.h"
+#include "zel/events/internal/EventRecords.h"
 #include "zel/events/Events.h"
 
 namespace Zel::test {

@@ -11,7 +11,7 @@
 
 #include "tests/events/EventTestSupport.h"
 #include "tests/support/RecordingMessageProvider.h"
-#include "zel/events/EventRecords.h"
+#include "zel/events/internal/EventRecords.h"
 #include "zel/events/Events.h"
 #include "zel/events/Exceptions.h"
 

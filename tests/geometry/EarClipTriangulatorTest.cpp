@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tests/geometry/GeneratedOutlines.h"
-#include "zel/geometry/EarClipTriangulator.h"
+#include "zel/geometry/internal/EarClipTriangulator.h"
 #include "zel/geometry/MeshUtil.h"
 
 namespace Zel {

@@ -19,7 +19,7 @@
 #include "zel/geometry/MeshUtil.h"
 // The ear clipper on its own, also on faces whose VTK triangles the library
 // would answer.
-#include "zel/geometry/EarClipTriangulator.h"
+#include "zel/geometry/internal/EarClipTriangulator.h"
 
 namespace Zel {
 namespace {

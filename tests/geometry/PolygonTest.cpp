@@ -14,7 +14,7 @@
 #include "zel/events/GeneralException.h"
 #include "zel/geometry/Polygon.h"
 #include "zel/geometry/PolygonFactory.h"
-#include "zel/geometry/PolygonRecordAccess.h"
+#include "zel/geometry/internal/PolygonRecordAccess.h"
 
 namespace Zel {
 namespace {

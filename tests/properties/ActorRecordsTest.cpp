@@ -9,7 +9,7 @@
 
 #include "tests/support/DomainDoubles.h"
 #include "tests/support/TextHelpers.h"
-#include "zel/core/DestroyPtr.h"
+#include "zel/core/internal/DestroyPtr.h"
 #include "zel/core/Time.h"
 #include "zel/properties/AddressData.h"
 #include "zel/properties/ApplicationData.h"

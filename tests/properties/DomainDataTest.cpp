@@ -10,7 +10,7 @@
 #include "tests/support/DomainDoubles.h"
 #include "tests/support/ObjectDoubles.h"
 #include "tests/support/TextHelpers.h"
-#include "zel/core/DestroyPtr.h"
+#include "zel/core/internal/DestroyPtr.h"
 #include "zel/core/Time.h"
 #include "zel/events/GeneralException.h"
 #include "zel/properties/AECDomainDataSubTypeIds.h"

@@ -4,7 +4,7 @@
 
 #include "tests/support/DomainDoubles.h"
 #include "zel/core/Blob.h"
-#include "zel/core/DestroyPtr.h"
+#include "zel/core/internal/DestroyPtr.h"
 #include "zel/core/ParameterTypeIdSet.h"
 #include "zel/core/Time.h"
 #include "zel/properties/AECProjectHistoryContext.h"

@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/settings/SettingsRecords.h"
-#include "zel/settings/AdvancedHealingSettingsImpl.h"
-#include "zel/settings/BRepDataRetrievalSettingsImpl.h"
-#include "zel/settings/KirmApproximationSettingsImpl.h"
-#include "zel/settings/KirmConversionSettingsImpl.h"
-#include "zel/settings/KirmTessellationSettingsImpl.h"
+#include "zel/settings/internal/AdvancedHealingSettingsImpl.h"
+#include "zel/settings/internal/BRepDataRetrievalSettingsImpl.h"
+#include "zel/settings/internal/KirmApproximationSettingsImpl.h"
+#include "zel/settings/internal/KirmConversionSettingsImpl.h"
+#include "zel/settings/internal/KirmTessellationSettingsImpl.h"
 
 namespace Zel::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/settings/SettingsRecords.h"
-#include "zel/settings/ModelingServiceSettingsImpl.h"
+#include "zel/settings/internal/ModelingServiceSettingsImpl.h"
 
 namespace Zel::test {
 namespace {

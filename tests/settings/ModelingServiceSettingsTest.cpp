@@ -9,7 +9,7 @@
 
 #include "tests/settings/SettingsRecords.h"
 #include "zel/events/GeneralException.h"
-#include "zel/settings/ModelingServiceSettingsImpl.h"
+#include "zel/settings/internal/ModelingServiceSettingsImpl.h"
 
 namespace Zel::test {
 namespace {

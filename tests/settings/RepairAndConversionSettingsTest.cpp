@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/settings/SettingsRecords.h"
-#include "zel/settings/BooleanTreeEvaluationSettingsImpl.h"
-#include "zel/settings/FacetedBrepConvertSettingsImpl.h"
-#include "zel/settings/FacetedBrepServiceSettingsImpl.h"
-#include "zel/settings/FixLargeCoordinatesSettingsImpl.h"
-#include "zel/settings/GeometrySimplificationSettingsImpl.h"
-#include "zel/settings/PCurveApproximationSettingsImpl.h"
-#include "zel/settings/PolygonMeshToBRepConversionSettingsImpl.h"
-#include "zel/settings/StitchSettingsImpl.h"
+#include "zel/settings/internal/BooleanTreeEvaluationSettingsImpl.h"
+#include "zel/settings/internal/FacetedBrepConvertSettingsImpl.h"
+#include "zel/settings/internal/FacetedBrepServiceSettingsImpl.h"
+#include "zel/settings/internal/FixLargeCoordinatesSettingsImpl.h"
+#include "zel/settings/internal/GeometrySimplificationSettingsImpl.h"
+#include "zel/settings/internal/PCurveApproximationSettingsImpl.h"
+#include "zel/settings/internal/PolygonMeshToBRepConversionSettingsImpl.h"
+#include "zel/settings/internal/StitchSettingsImpl.h"
 
 namespace Zel::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "tests/settings/SettingsRecords.h"
 #include "zel/events/NumericConverterException.h"
 #include "zel/events/GeneralException.h"
-#include "zel/settings/ModelingServiceSettingsImpl.h"
+#include "zel/settings/internal/ModelingServiceSettingsImpl.h"
 
 namespace Zel {
 namespace {

@@ -20,7 +20,7 @@
 #include "zel/events/NumericConverterException.h"
 #include "zel/settings/JournalFileHeader.h"
 #include "zel/settings/JournalUtil.h"
-#include "zel/settings/ModelingServiceSettingsImpl.h"
+#include "zel/settings/internal/ModelingServiceSettingsImpl.h"
 
 namespace Zel {
 namespace {

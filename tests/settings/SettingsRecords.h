@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "zel/geometry/Vector.h"
-#include "zel/settings/OwnedSettings.h"
+#include "zel/settings/internal/OwnedSettings.h"
 #include "zel/settings/SettingsValue.h"
 
 namespace Zel::test {

@@ -7,13 +7,13 @@
 
 #include "tests/settings/SettingsRecords.h"
 #include "zel/events/GeneralException.h"
-#include "zel/settings/ContainersMappingSettingsImpl.h"
-#include "zel/settings/FlattenSettingsImpl.h"
-#include "zel/settings/FlushTransformSettingsImpl.h"
-#include "zel/settings/IncrementalUpdateGranularitySettingsImpl.h"
-#include "zel/settings/MixedObjectDispatchOrderSettingsImpl.h"
-#include "zel/settings/PhantomPartSettingsImpl.h"
-#include "zel/settings/UnitScaleSettingsImpl.h"
+#include "zel/settings/internal/ContainersMappingSettingsImpl.h"
+#include "zel/settings/internal/FlattenSettingsImpl.h"
+#include "zel/settings/internal/FlushTransformSettingsImpl.h"
+#include "zel/settings/internal/IncrementalUpdateGranularitySettingsImpl.h"
+#include "zel/settings/internal/MixedObjectDispatchOrderSettingsImpl.h"
+#include "zel/settings/internal/PhantomPartSettingsImpl.h"
+#include "zel/settings/internal/UnitScaleSettingsImpl.h"
 
 namespace Zel::test {
 namespace {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "tests/support/VisitLog.h"
-#include "zel/core/OptionalAnswer.h"
+#include "zel/core/internal/OptionalAnswer.h"
 #include "zel/core/TypesafeId.h"
 #include "zel/properties/DomainDataVisitor.h"
 #include "zel/properties/IDomainData.h"

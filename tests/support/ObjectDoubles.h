@@ -52,7 +52,7 @@
 
 #include "zel/core/Color.h"
 #include "zel/core/IdSet.h"
-#include "zel/core/OptionalAnswer.h"
+#include "zel/core/internal/OptionalAnswer.h"
 #include "zel/core/UTFString.h"
 #include "zel/geometry/IPolygonMesh.h"
 #include "zel/geometry/MathUtil.h"

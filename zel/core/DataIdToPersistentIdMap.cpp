@@ -1,6 +1,6 @@
 #include "zel/core/DataIdToPersistentIdMap.h"
 
-#include "zel/core/EntryOrderedMap.h"
+#include "zel/core/internal/EntryOrderedMap.h"
 
 namespace Zel {
 

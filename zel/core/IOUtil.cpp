@@ -1,6 +1,6 @@
 #include "zel/core/IOUtil.h"
 
-#include "zel/core/PathText.h"
+#include "zel/core/internal/PathText.h"
 
 #include <bit>
 #include <cerrno>

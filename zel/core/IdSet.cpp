@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "zel/core/HashUtil.h"
-#include "zel/core/ListOps.h"
+#include "zel/core/internal/ListOps.h"
 
 namespace Zel {
 namespace {

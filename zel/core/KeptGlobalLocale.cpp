@@ -1,5 +1,5 @@
 // Keeping and reinstalling the process's locale for the locale guards.
-#include "zel/core/KeptGlobalLocale.h"
+#include "zel/core/internal/KeptGlobalLocale.h"
 
 #include <clocale>
 #include <stdexcept>

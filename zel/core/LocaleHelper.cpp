@@ -1,7 +1,7 @@
 // LocaleHelper: installing a named global locale for a scope.
 #include "zel/core/LocaleHelper.h"
 
-#include "zel/core/KeptGlobalLocale.h"
+#include "zel/core/internal/KeptGlobalLocale.h"
 
 namespace Zel {
 

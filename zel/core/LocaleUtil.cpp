@@ -4,7 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "zel/core/KeptGlobalLocale.h"
+#include "zel/core/internal/KeptGlobalLocale.h"
 
 namespace Zel {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "zel/core/UuidText.h"
+#include "zel/core/internal/UuidText.h"
 #include "zel/platform/RandomBytes.h"
 
 namespace Zel {

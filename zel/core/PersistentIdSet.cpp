@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "zel/core/ListOps.h"
+#include "zel/core/internal/ListOps.h"
 #include "zel/core/NumericConverter.h"
 
 namespace Zel {

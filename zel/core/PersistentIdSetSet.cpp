@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "zel/core/ListOps.h"
+#include "zel/core/internal/ListOps.h"
 
 namespace Zel {
 

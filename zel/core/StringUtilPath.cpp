@@ -16,7 +16,7 @@
 
 #include "zel/core/StringUtil.h"
 
-#include "zel/core/PathText.h"
+#include "zel/core/internal/PathText.h"
 
 namespace Zel {
 

@@ -14,7 +14,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "zel/core/FixedPointText.h"
+#include "zel/core/internal/FixedPointText.h"
 #include "zel/core/IdSet.h"
 #include "zel/core/NumericConverter.h"
 #include "zel/core/SafeString.h"

@@ -10,7 +10,7 @@
 // unchanged, so they never alter a result.
 #include "zel/core/UTFConverter.h"
 
-#include "zel/core/UTFBounds.h"
+#include "zel/core/internal/UTFBounds.h"
 
 #include <algorithm>
 #include <cstdint>

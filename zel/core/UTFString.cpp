@@ -26,7 +26,7 @@
 
 #include "zel/core/SafeString.h"
 #include "zel/core/StringUtil.h"
-#include "zel/core/UTFBounds.h"
+#include "zel/core/internal/UTFBounds.h"
 #include "zel/core/UTFConverter.h"
 
 namespace Zel {

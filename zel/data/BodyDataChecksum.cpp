@@ -6,7 +6,7 @@
 
 #include "zel/data/ChangeKeyUtil.h"
 #include "zel/data/GeometryChecksumUtil.h"
-#include "zel/data/KeyText.h"
+#include "zel/data/internal/KeyText.h"
 #include "zel/data/TopologyData.h"
 
 namespace Zel {

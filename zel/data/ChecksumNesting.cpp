@@ -1,4 +1,4 @@
-#include "zel/data/ChecksumNesting.h"
+#include "zel/data/internal/ChecksumNesting.h"
 
 #include <algorithm>
 

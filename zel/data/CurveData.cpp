@@ -2,9 +2,9 @@
 
 #include "zel/core/Interval.h"
 #include "zel/data/ChangeKeyUtil.h"
-#include "zel/data/ChecksumNesting.h"
-#include "zel/data/DataClassDefinitions.h"
-#include "zel/data/KeyText.h"
+#include "zel/data/internal/ChecksumNesting.h"
+#include "zel/data/internal/DataClassDefinitions.h"
+#include "zel/data/internal/KeyText.h"
 #include "zel/data/SpiralData.h"
 #include "zel/geometry/Matrix3d.h"
 #include "zel/geometry/Transf.h"

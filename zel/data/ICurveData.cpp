@@ -1,7 +1,7 @@
 #include "zel/data/ICurveData.h"
 
 #include "zel/data/ChangeKeyUtil.h"
-#include "zel/data/KeyText.h"
+#include "zel/data/internal/KeyText.h"
 
 namespace Zel {
 

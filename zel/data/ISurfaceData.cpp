@@ -2,7 +2,7 @@
 
 #include "zel/core/Interval.h"
 #include "zel/data/ChangeKeyUtil.h"
-#include "zel/data/KeyText.h"
+#include "zel/data/internal/KeyText.h"
 
 namespace Zel {
 

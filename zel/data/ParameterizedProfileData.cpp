@@ -1,7 +1,7 @@
 #include "zel/data/ParameterizedProfileData.h"
 
 #include "zel/data/ChangeKeyUtil.h"
-#include "zel/data/DataClassDefinitions.h"
+#include "zel/data/internal/DataClassDefinitions.h"
 
 namespace Zel {
 

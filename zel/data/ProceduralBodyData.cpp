@@ -1,7 +1,7 @@
 #include "zel/data/ProceduralBodyData.h"
 
 #include "zel/data/ChangeKeyUtil.h"
-#include "zel/data/DataClassDefinitions.h"
+#include "zel/data/internal/DataClassDefinitions.h"
 #include "zel/data/ICurveData.h"
 #include "zel/data/ISurfaceData.h"
 #include "zel/geometry/Matrix3d.h"

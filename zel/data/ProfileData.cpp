@@ -1,8 +1,8 @@
 #include "zel/data/ProfileData.h"
 
 #include "zel/data/ChangeKeyUtil.h"
-#include "zel/data/ChecksumNesting.h"
-#include "zel/data/DataClassDefinitions.h"
+#include "zel/data/internal/ChecksumNesting.h"
+#include "zel/data/internal/DataClassDefinitions.h"
 #include "zel/geometry/Matrix3d.h"
 
 namespace Zel {

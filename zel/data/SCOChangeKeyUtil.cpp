@@ -5,7 +5,7 @@
 #include <string>
 
 #include "zel/data/ChangeKeyUtil.h"
-#include "zel/data/KeyText.h"
+#include "zel/data/internal/KeyText.h"
 #include "zel/geometry/IPolygonMesh.h"
 #include "zel/geometry/Plane.h"
 #include "zel/geometry/Polygon.h"

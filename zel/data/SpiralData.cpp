@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "zel/data/ChangeKeyUtil.h"
-#include "zel/data/ChecksumNesting.h"
-#include "zel/data/DataClassDefinitions.h"
+#include "zel/data/internal/ChecksumNesting.h"
+#include "zel/data/internal/DataClassDefinitions.h"
 #include "zel/geometry/Matrix3d.h"
 
 namespace Zel {

@@ -1,6 +1,6 @@
 #include "zel/data/TopologyData.h"
 
-#include "zel/data/DataClassDefinitions.h"
+#include "zel/data/internal/DataClassDefinitions.h"
 
 namespace Zel {
 

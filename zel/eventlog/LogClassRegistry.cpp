@@ -1,14 +1,14 @@
-#include "zel/eventlog/LogClassRegistry.h"
+#include "zel/eventlog/internal/LogClassRegistry.h"
 
 #include <array>
 #include <vector>
 
 #include "zel/core/Time.h"
 #include "zel/core/UTFString.h"
-#include "zel/eventlog/LogValueTypes.h"
-#include "zel/events/EventRecords.h"
-#include "zel/events/ExceptionRecords.h"
-#include "zel/events/WorkdataRecords.h"
+#include "zel/eventlog/internal/LogValueTypes.h"
+#include "zel/events/internal/EventRecords.h"
+#include "zel/events/internal/ExceptionRecords.h"
+#include "zel/events/internal/WorkdataRecords.h"
 
 namespace Zel::internal {
 namespace {
@@ -18,7 +18,7 @@ constexpr LogType kLogType_NoBase = kLogType_None;
 const std::array<LogTypeInfo, kLogTypeCount> kTable = {{
 #define ZEL_LOG_CLASS(Class, Base, Version, Created, Keyed) \
     {kLogType_##Class, #Class, &typeid(Class), Version, kLogType_##Base, Created, Keyed, true},
-#include "zel/eventlog/LogClassList.h"
+#include "zel/eventlog/internal/LogClassList.def"
     {kLogType_Time, "Time", &typeid(Time), 0, kLogType_None, false, false, true},
     {kLogType_UTF8String, "UTF8String", &typeid(UTF8String), 0, kLogType_None, false, false, true},
     {kLogType_UTF16String, "UTF16String", &typeid(UTF16String), 0, kLogType_None, false, false, true},

@@ -1,4 +1,4 @@
-#include "zel/eventlog/LogIArchive.h"
+#include "zel/eventlog/internal/LogIArchive.h"
 
 #include <algorithm>
 #include <cstring>

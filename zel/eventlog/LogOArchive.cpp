@@ -1,4 +1,4 @@
-#include "zel/eventlog/LogOArchive.h"
+#include "zel/eventlog/internal/LogOArchive.h"
 
 #include <array>
 #include <cstring>

@@ -29,14 +29,14 @@
 #include <boost/serialization/void_cast.hpp>
 
 #include "zel/core/Time.h"
-#include "zel/eventlog/LogClassRegistry.h"
-#include "zel/eventlog/LogIArchive.h"
-#include "zel/eventlog/LogOArchive.h"
-#include "zel/eventlog/LogRecordStream.h"
-#include "zel/eventlog/LogValueTypes.h"
-#include "zel/events/EventRecords.h"
-#include "zel/events/ExceptionRecords.h"
-#include "zel/events/WorkdataRecords.h"
+#include "zel/eventlog/internal/LogClassRegistry.h"
+#include "zel/eventlog/internal/LogIArchive.h"
+#include "zel/eventlog/internal/LogOArchive.h"
+#include "zel/eventlog/internal/LogRecordStream.h"
+#include "zel/eventlog/internal/LogValueTypes.h"
+#include "zel/events/internal/EventRecords.h"
+#include "zel/events/internal/ExceptionRecords.h"
+#include "zel/events/internal/WorkdataRecords.h"
 
 // Class traits: the version of each class, tracking never, and the key.
 #define ZEL_LOG_KEY_true(Class) BOOST_CLASS_EXPORT_KEY2(Zel::Class, #Class)
@@ -44,7 +44,7 @@
 #define ZEL_LOG_CLASS(Class, Base, Version, Created, Keyed) \
     BOOST_CLASS_VERSION(Zel::Class, Version)                \
     BOOST_CLASS_TRACKING(Zel::Class, boost::serialization::track_never) ZEL_LOG_KEY_##Keyed(Class)
-#include "zel/eventlog/LogClassList.h"
+#include "zel/eventlog/internal/LogClassList.def"
 #undef ZEL_LOG_KEY_true
 #undef ZEL_LOG_KEY_false
 
@@ -74,7 +74,7 @@ struct LogTypeOfType;
         static constexpr bool created = Created;                                          \
         using base = Base;                                                                \
     };
-#include "zel/eventlog/LogClassList.h"
+#include "zel/eventlog/internal/LogClassList.def"
 #define ZEL_LOG_VALUE(Type, Entry)                         \
     template <>                                            \
     struct LogTypeOfType<Type> {                           \
@@ -819,7 +819,7 @@ void Register()
 bool RegisterAll()
 {
 #define ZEL_LOG_CLASS(Class, Base, Version, Created, Keyed) Register<Class>();
-#include "zel/eventlog/LogClassList.h"
+#include "zel/eventlog/internal/LogClassList.def"
     Register<Time>();
     Register<UTF8String>();
     Register<UTF16String>();

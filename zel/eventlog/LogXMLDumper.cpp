@@ -12,7 +12,7 @@
 #include <streambuf>
 #include <string>
 
-#include "zel/eventlog/LogRecordStream.h"
+#include "zel/eventlog/internal/LogRecordStream.h"
 
 namespace Zel {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "zel/eventlog/LogRecordStream.h"
+#include "zel/eventlog/internal/LogRecordStream.h"
 #include "zel/events/Event.h"
 #include "zel/platform/InputFile.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "zel/events/ObjectProcessEvent.h"
-#include "zel/events/PublishedVector.h"
+#include "zel/events/internal/PublishedVector.h"
 #include "zel/events/ExceptionEvent.h"
 #include "zel/events/TranslationCanceledEvent.h"
 #include "zel/events/TranslationEndEvent.h"

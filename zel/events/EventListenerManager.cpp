@@ -5,10 +5,10 @@
 
 #include "zel/events/CancellationException.h"
 #include "zel/events/ITranslationEventListener.h"
-#include "zel/events/ListenerListLock.h"
+#include "zel/events/internal/ListenerListLock.h"
 #include "zel/events/ObjectProcessEvent.h"
-#include "zel/events/PublishedVector.h"
-#include "zel/events/SeverityFilter.h"
+#include "zel/events/internal/PublishedVector.h"
+#include "zel/events/internal/SeverityFilter.h"
 #include "zel/events/ExceptionEvent.h"
 #include "zel/events/TranslationCanceledEvent.h"
 #include "zel/events/TranslationEndEvent.h"

@@ -1,6 +1,6 @@
 #include "zel/events/Exception.h"
 
-#include "zel/events/ExceptionRecords.h"
+#include "zel/events/internal/ExceptionRecords.h"
 
 namespace Zel {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "zel/events/ExceptionRecords.h"
+#include "zel/events/internal/ExceptionRecords.h"
 #include "zel/events/IMessageProvider.h"
 
 namespace Zel {

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "zel/core/ListChecks.h"
-#include "zel/events/EventRecords.h"
+#include "zel/core/internal/ListChecks.h"
+#include "zel/events/internal/EventRecords.h"
 
 namespace Zel {
 

@@ -1,6 +1,6 @@
 #include "zel/events/HttpException.h"
 
-#include "zel/events/ExceptionRecords.h"
+#include "zel/events/internal/ExceptionRecords.h"
 #include "zel/events/IMessageProvider.h"
 
 namespace Zel {

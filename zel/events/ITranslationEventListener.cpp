@@ -1,6 +1,6 @@
 #include "zel/events/ITranslationEventListener.h"
 
-#include "zel/events/SeverityFilter.h"
+#include "zel/events/internal/SeverityFilter.h"
 
 namespace Zel {
 

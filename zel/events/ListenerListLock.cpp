@@ -1,4 +1,4 @@
-#include "zel/events/ListenerListLock.h"
+#include "zel/events/internal/ListenerListLock.h"
 
 #include <chrono>
 #include <thread>

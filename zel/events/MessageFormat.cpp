@@ -1,4 +1,4 @@
-#include "zel/events/MessageFormat.h"
+#include "zel/events/internal/MessageFormat.h"
 
 #include <algorithm>
 #include <exception>

@@ -13,8 +13,8 @@
 #include "zel/core/Time.h"
 #include "zel/events/Events.h"
 #include "zel/events/Exceptions.h"
-#include "zel/events/MessageFormat.h"
-#include "zel/events/StringProvider.h"
+#include "zel/events/internal/MessageFormat.h"
+#include "zel/events/internal/StringProvider.h"
 
 namespace Zel {
 

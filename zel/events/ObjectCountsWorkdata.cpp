@@ -3,7 +3,7 @@
 #include "zel/core/NameValuePairSet.h"
 #include "zel/core/StringUtil.h"
 #include "zel/events/WorkdataEvent.h"
-#include "zel/events/WorkdataRecords.h"
+#include "zel/events/internal/WorkdataRecords.h"
 #include "zel/model/IObject.h"
 #include "zel/model/ObjectVisitor.h"
 

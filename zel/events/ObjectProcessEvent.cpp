@@ -1,6 +1,6 @@
 #include "zel/events/ObjectProcessEvent.h"
 
-#include "zel/events/EventRecords.h"
+#include "zel/events/internal/EventRecords.h"
 
 namespace Zel {
 

@@ -1,4 +1,4 @@
-#include "zel/events/StringProvider.h"
+#include "zel/events/internal/StringProvider.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,6 +1,6 @@
 #include "zel/events/TranslationProgressEvent.h"
 
-#include "zel/events/EventRecords.h"
+#include "zel/events/internal/EventRecords.h"
 #include "zel/events/IMessageProvider.h"
 
 namespace Zel {

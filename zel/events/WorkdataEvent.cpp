@@ -6,7 +6,7 @@
 #include "zel/core/NameValuePairSet.h"
 #include "zel/core/RunTimeClassName.h"
 #include "zel/core/Version.h"
-#include "zel/events/WorkdataRecords.h"
+#include "zel/events/internal/WorkdataRecords.h"
 
 namespace Zel {
 

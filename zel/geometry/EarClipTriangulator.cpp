@@ -1,4 +1,4 @@
-#include "zel/geometry/EarClipTriangulator.h"
+#include "zel/geometry/internal/EarClipTriangulator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "zel/core/NumericConverter.h"
-#include "zel/geometry/EarClipTriangulator.h"
+#include "zel/geometry/internal/EarClipTriangulator.h"
 #include "zel/geometry/MathUtil.h"
 #include "zel/geometry/MeshVertices.h"
 #include "zel/geometry/UnitVector.h"

@@ -5,9 +5,9 @@
 #include <typeinfo>
 
 #include "zel/core/RunTimeClassName.h"
-#include "zel/geometry/PolygonRecordAccess.h"
-#include "zel/geometry/VertexStyleData.h"
-#include "zel/geometry/VertexTextureData.h"
+#include "zel/geometry/internal/PolygonRecordAccess.h"
+#include "zel/geometry/internal/VertexStyleData.h"
+#include "zel/geometry/internal/VertexTextureData.h"
 
 namespace Zel {
 

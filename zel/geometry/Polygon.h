@@ -30,7 +30,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "zel/core/DestroyPtr.h"
+#include "zel/core/internal/DestroyPtr.h"
 #include "zel/core/Export.h"
 
 namespace Zel {

@@ -1,7 +1,7 @@
 // The polygon factory and the members of the polygon with inner loops.
 #include "zel/geometry/PolygonFactory.h"
 
-#include "zel/geometry/PolygonClasses.h"
+#include "zel/geometry/internal/PolygonClasses.h"
 
 namespace Zel {
 

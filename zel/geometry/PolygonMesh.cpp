@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "zel/geometry/Matrix3d.h"
-#include "zel/geometry/PolygonMeshForwarding.h"
+#include "zel/geometry/internal/PolygonMeshForwarding.h"
 #include "zel/geometry/PolygonMeshSharedInterface.h"
 
 namespace Zel {

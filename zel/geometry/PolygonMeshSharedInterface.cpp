@@ -12,7 +12,7 @@
 #include "zel/geometry/FaceSegmentInfo.h"
 #include "zel/geometry/Matrix3d.h"
 #include "zel/geometry/Polygon.h"
-#include "zel/geometry/PolygonMeshRecord.h"
+#include "zel/geometry/internal/PolygonMeshRecord.h"
 #include "zel/geometry/TextureVertexSet.h"
 #include "zel/model/ExtensionDataContent.h"
 

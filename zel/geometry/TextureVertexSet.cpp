@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "zel/core/ListChecks.h"
+#include "zel/core/internal/ListChecks.h"
 #include "zel/core/NumericConverter.h"
 
 namespace Zel {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "zel/core/ListOps.h"
+#include "zel/core/internal/ListOps.h"
 #include "zel/core/NumericConverter.h"
 
 namespace Zel {

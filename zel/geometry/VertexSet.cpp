@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "zel/core/ListOps.h"
+#include "zel/core/internal/ListOps.h"
 
 namespace Zel {
 

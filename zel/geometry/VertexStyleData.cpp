@@ -1,5 +1,5 @@
 // The style records of polygons and their factory.
-#include "zel/geometry/VertexStyleData.h"
+#include "zel/geometry/internal/VertexStyleData.h"
 
 #include <algorithm>
 

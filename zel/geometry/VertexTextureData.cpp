@@ -1,5 +1,5 @@
 // The texture records of polygons and their factory.
-#include "zel/geometry/VertexTextureData.h"
+#include "zel/geometry/internal/VertexTextureData.h"
 
 #include "zel/core/NumericConverter.h"
 

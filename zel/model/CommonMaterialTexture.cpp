@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "zel/core/OptionalAnswer.h"
+#include "zel/core/internal/OptionalAnswer.h"
 
 namespace Zel {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "zel/core/ListChecks.h"
+#include "zel/core/internal/ListChecks.h"
 
 namespace Zel {
 

@@ -1,7 +1,7 @@
 #include "zel/model/HierarchyAndVisibilityInfos.h"
 
 #include "zel/core/HashUtil.h"
-#include "zel/model/HierarchyAndVisibilityRecord.h"
+#include "zel/model/internal/HierarchyAndVisibilityRecord.h"
 
 namespace Zel {
 

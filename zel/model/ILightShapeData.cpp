@@ -1,6 +1,6 @@
 #include "zel/model/ILightShapeData.h"
 
-#include "zel/model/VisitorDispatch.h"
+#include "zel/model/internal/VisitorDispatch.h"
 
 namespace Zel {
 

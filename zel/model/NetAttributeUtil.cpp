@@ -9,7 +9,7 @@
 
 #include "zel/core/TypesafeId.h"
 #include "zel/model/HierarchyAndVisibilityInfos.h"
-#include "zel/model/HierarchyAndVisibilityRecord.h"
+#include "zel/model/internal/HierarchyAndVisibilityRecord.h"
 #include "zel/model/IAnnotationCalloutElement.h"
 #include "zel/model/IAssembly.h"
 #include "zel/model/IComponent.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "zel/core/OptionalAnswer.h"
+#include "zel/core/internal/OptionalAnswer.h"
 
 namespace Zel {
 

@@ -1,6 +1,6 @@
 #include "zel/model/SubEntityToStylesMap.h"
 
-#include "zel/core/EntryOrderedMap.h"
+#include "zel/core/internal/EntryOrderedMap.h"
 #include "zel/core/NumericConverter.h"
 
 namespace Zel {

@@ -15,7 +15,7 @@
 #include "zel/core/IGlobalObjectId.h"
 #include "zel/core/ObjectUuid.h"
 #include "zel/core/PersistentIdSetSet.h"
-#include "zel/core/UuidText.h"
+#include "zel/core/internal/UuidText.h"
 #include "zel/events/EventManager.h"
 #include "zel/events/ExceptionEvent.h"
 #include "zel/geometry/MathUtil.h"

@@ -9,6 +9,8 @@
 // whether it leads to a folder, and never taken for its target. Times are
 // 100-nanosecond counts since 1601-01-01 UTC, the unit of the client's find
 // data. Nothing here throws.
+//
+// Not for callers: installed only because a public header includes it.
 #pragma once
 
 #include <cstdint>

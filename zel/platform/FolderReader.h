@@ -16,6 +16,8 @@
 // entered, and removals act on the entry of the folder that was listed.
 // Movable, not copyable; closes its descriptor. Nothing here throws but a
 // failed allocation.
+//
+// Not for callers: installed only because a public header includes it.
 #pragma once
 
 #include <string>

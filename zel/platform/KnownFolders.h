@@ -11,6 +11,8 @@
 // directory rules say; without one the home folder comes from $HOME (when
 // absolute) or the account database. The answers carry no trailing '/'.
 // Nothing here throws.
+//
+// Not for callers: installed only because a public header includes it.
 #pragma once
 
 #include <cstdint>

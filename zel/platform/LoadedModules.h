@@ -7,6 +7,8 @@
 //
 // Paths come back absolute, as the dynamic loader knows them. Nothing here
 // throws.
+//
+// Not for callers: installed only because a public header includes it.
 #pragma once
 
 #include <string>

@@ -11,6 +11,8 @@
 // Waits are measured on the monotonic clock, so setting the system time
 // neither shortens nor stretches them. Not copyable; destroying a mutex that
 // a thread still holds is a fault of the caller.
+//
+// Not for callers: installed only because a public header includes it.
 #pragma once
 
 #include <condition_variable>

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "zel/core/OptionalAnswer.h"
+#include "zel/core/internal/OptionalAnswer.h"
 #include "zel/core/TypesafeId.h"
 #include "zel/events/GeneralException.h"
 

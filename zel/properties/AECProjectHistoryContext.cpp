@@ -1,6 +1,6 @@
 #include "zel/properties/AECProjectHistoryContext.h"
 
-#include "zel/properties/ActorRecordLists.h"
+#include "zel/properties/internal/ActorRecordLists.h"
 #include "zel/properties/ApplicationData.h"
 #include "zel/properties/OrganizationData.h"
 #include "zel/properties/OwnerHistoryData.h"

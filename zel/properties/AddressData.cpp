@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "zel/core/OptionalAnswer.h"
-#include "zel/properties/ActorRecordLists.h"
+#include "zel/core/internal/OptionalAnswer.h"
+#include "zel/properties/internal/ActorRecordLists.h"
 
 namespace Zel {
 

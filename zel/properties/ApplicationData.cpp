@@ -1,6 +1,6 @@
 #include "zel/properties/ApplicationData.h"
 
-#include "zel/properties/ActorRecordLists.h"
+#include "zel/properties/internal/ActorRecordLists.h"
 #include "zel/properties/OrganizationData.h"
 
 namespace Zel {

@@ -1,6 +1,6 @@
 #include "zel/properties/IDomainData.h"
 
-#include "zel/model/VisitorDispatch.h"
+#include "zel/model/internal/VisitorDispatch.h"
 #include "zel/properties/DomainDataVisitor.h"
 
 namespace Zel {

@@ -1,7 +1,7 @@
 #include "zel/properties/IProperty.h"
 
-#include "zel/properties/PropertyFields.h"
-#include "zel/properties/ValueSupport.h"
+#include "zel/properties/internal/PropertyFields.h"
+#include "zel/properties/internal/ValueSupport.h"
 
 namespace Zel {
 

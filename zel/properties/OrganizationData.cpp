@@ -1,6 +1,6 @@
 #include "zel/properties/OrganizationData.h"
 
-#include "zel/properties/ActorRecordLists.h"
+#include "zel/properties/internal/ActorRecordLists.h"
 #include "zel/properties/AddressData.h"
 #include "zel/properties/RoleData.h"
 

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "zel/core/OptionalAnswer.h"
+#include "zel/core/internal/OptionalAnswer.h"
 #include "zel/core/Time.h"
-#include "zel/properties/ActorRecordLists.h"
+#include "zel/properties/internal/ActorRecordLists.h"
 #include "zel/properties/ApplicationData.h"
 #include "zel/properties/OrganizationData.h"
 

@@ -1,7 +1,7 @@
 #include "zel/properties/PersonData.h"
 
-#include "zel/core/OptionalAnswer.h"
-#include "zel/properties/ActorRecordLists.h"
+#include "zel/core/internal/OptionalAnswer.h"
+#include "zel/properties/internal/ActorRecordLists.h"
 #include "zel/properties/AddressData.h"
 #include "zel/properties/RoleData.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "zel/properties/PropertyFields.h"
+#include "zel/properties/internal/PropertyFields.h"
 #include "zel/properties/ValueSets.h"
-#include "zel/properties/ValueSupport.h"
+#include "zel/properties/internal/ValueSupport.h"
 
 namespace Zel {
 namespace {

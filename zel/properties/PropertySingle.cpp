@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "zel/properties/PropertyFields.h"
-#include "zel/properties/ValueSupport.h"
+#include "zel/properties/internal/PropertyFields.h"
+#include "zel/properties/internal/ValueSupport.h"
 
 namespace Zel {
 

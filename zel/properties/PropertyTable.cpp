@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "zel/core/ListOps.h"
+#include "zel/core/internal/ListOps.h"
 #include "zel/core/SharedObjects.h"
-#include "zel/properties/PropertyFields.h"
+#include "zel/properties/internal/PropertyFields.h"
 #include "zel/properties/ValueSets.h"
-#include "zel/properties/ValueSupport.h"
+#include "zel/properties/internal/ValueSupport.h"
 
 namespace Zel {
 namespace {

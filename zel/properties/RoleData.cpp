@@ -1,6 +1,6 @@
 #include "zel/properties/RoleData.h"
 
-#include "zel/core/OptionalAnswer.h"
+#include "zel/core/internal/OptionalAnswer.h"
 
 namespace Zel {
 

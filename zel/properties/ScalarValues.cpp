@@ -5,7 +5,7 @@
 
 #include "zel/core/StringUtil.h"
 #include "zel/events/GeneralException.h"
-#include "zel/properties/ValueSupport.h"
+#include "zel/properties/internal/ValueSupport.h"
 #include "zel/properties/ValueVisitor.h"
 
 namespace Zel {

@@ -4,7 +4,7 @@
 
 #include "zel/properties/Measure.h"
 #include "zel/properties/ScalarValues.h"
-#include "zel/properties/ValueSupport.h"
+#include "zel/properties/internal/ValueSupport.h"
 
 namespace Zel {
 

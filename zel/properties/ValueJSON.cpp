@@ -6,7 +6,7 @@
 #include "zel/core/StringUtil.h"
 #include "zel/events/GeneralException.h"
 #include "zel/properties/ScalarValues.h"
-#include "zel/properties/ValueSupport.h"
+#include "zel/properties/internal/ValueSupport.h"
 
 namespace Zel {
 namespace {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "zel/properties/ValueSupport.h"
+#include "zel/properties/internal/ValueSupport.h"
 
 namespace Zel {
 

@@ -1,6 +1,6 @@
 #include "zel/settings/AdvancedHealingSettings.h"
 
-#include "zel/settings/AdvancedHealingSettingsImpl.h"
+#include "zel/settings/internal/AdvancedHealingSettingsImpl.h"
 
 namespace Zel {
 

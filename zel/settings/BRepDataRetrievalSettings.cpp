@@ -1,6 +1,6 @@
 #include "zel/settings/BRepDataRetrievalSettings.h"
 
-#include "zel/settings/BRepDataRetrievalSettingsImpl.h"
+#include "zel/settings/internal/BRepDataRetrievalSettingsImpl.h"
 
 namespace Zel {
 

@@ -1,6 +1,6 @@
 #include "zel/settings/BooleanTreeEvaluationSettings.h"
 
-#include "zel/settings/BooleanTreeEvaluationSettingsImpl.h"
+#include "zel/settings/internal/BooleanTreeEvaluationSettingsImpl.h"
 
 namespace Zel {
 

@@ -1,6 +1,6 @@
 #include "zel/settings/ContainersMappingSettings.h"
 
-#include "zel/settings/ContainersMappingSettingsImpl.h"
+#include "zel/settings/internal/ContainersMappingSettingsImpl.h"
 
 namespace Zel {
 

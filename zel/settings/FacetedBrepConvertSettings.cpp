@@ -1,6 +1,6 @@
 #include "zel/settings/FacetedBrepConvertSettings.h"
 
-#include "zel/settings/FacetedBrepConvertSettingsImpl.h"
+#include "zel/settings/internal/FacetedBrepConvertSettingsImpl.h"
 
 namespace Zel {
 

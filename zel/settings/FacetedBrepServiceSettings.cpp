@@ -1,6 +1,6 @@
 #include "zel/settings/FacetedBrepServiceSettings.h"
 
-#include "zel/settings/FacetedBrepServiceSettingsImpl.h"
+#include "zel/settings/internal/FacetedBrepServiceSettingsImpl.h"
 
 namespace Zel {
 

@@ -1,6 +1,6 @@
 #include "zel/settings/FixLargeCoordinatesSettings.h"
 
-#include "zel/settings/FixLargeCoordinatesSettingsImpl.h"
+#include "zel/settings/internal/FixLargeCoordinatesSettingsImpl.h"
 
 namespace Zel {
 namespace {

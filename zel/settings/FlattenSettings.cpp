@@ -1,6 +1,6 @@
 #include "zel/settings/FlattenSettings.h"
 
-#include "zel/settings/FlattenSettingsImpl.h"
+#include "zel/settings/internal/FlattenSettingsImpl.h"
 
 namespace Zel {
 

@@ -1,6 +1,6 @@
 #include "zel/settings/FlushTransformSettings.h"
 
-#include "zel/settings/FlushTransformSettingsImpl.h"
+#include "zel/settings/internal/FlushTransformSettingsImpl.h"
 
 namespace Zel {
 

@@ -1,6 +1,6 @@
 #include "zel/settings/GeometrySimplificationSettings.h"
 
-#include "zel/settings/GeometrySimplificationSettingsImpl.h"
+#include "zel/settings/internal/GeometrySimplificationSettingsImpl.h"
 
 namespace Zel {
 

@@ -1,6 +1,6 @@
 #include "zel/settings/IncrementalUpdateGranularitySettings.h"
 
-#include "zel/settings/IncrementalUpdateGranularitySettingsImpl.h"
+#include "zel/settings/internal/IncrementalUpdateGranularitySettingsImpl.h"
 
 namespace Zel {
 

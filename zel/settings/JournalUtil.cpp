@@ -11,8 +11,8 @@
 #include "zel/platform/DescriptorIO.h"
 #include "zel/platform/RandomBytes.h"
 #include "zel/settings/JournalFileHeader.h"
-#include "zel/settings/SettingsJsonText.h"
-#include "zel/settings/SettingsMessageConverter.h"
+#include "zel/settings/internal/SettingsJsonText.h"
+#include "zel/settings/internal/SettingsMessageConverter.h"
 #include "zel_modeling_service_settings_journal_serialization.pb.h"
 
 namespace Zel {

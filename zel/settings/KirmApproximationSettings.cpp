@@ -1,6 +1,6 @@
 #include "zel/settings/KirmApproximationSettings.h"
 
-#include "zel/settings/KirmApproximationSettingsImpl.h"
+#include "zel/settings/internal/KirmApproximationSettingsImpl.h"
 
 namespace Zel {
 

@@ -1,6 +1,6 @@
 #include "zel/settings/KirmConversionSettings.h"
 
-#include "zel/settings/KirmConversionSettingsImpl.h"
+#include "zel/settings/internal/KirmConversionSettingsImpl.h"
 
 namespace Zel {
 

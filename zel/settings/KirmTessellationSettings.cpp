@@ -1,6 +1,6 @@
 #include "zel/settings/KirmTessellationSettings.h"
 
-#include "zel/settings/KirmTessellationSettingsImpl.h"
+#include "zel/settings/internal/KirmTessellationSettingsImpl.h"
 
 namespace Zel {
 

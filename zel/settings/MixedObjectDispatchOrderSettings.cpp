@@ -1,6 +1,6 @@
 #include "zel/settings/MixedObjectDispatchOrderSettings.h"
 
-#include "zel/settings/MixedObjectDispatchOrderSettingsImpl.h"
+#include "zel/settings/internal/MixedObjectDispatchOrderSettingsImpl.h"
 
 namespace Zel {
 

@@ -1,7 +1,7 @@
 #include "zel/settings/ModelingServiceSettings.h"
 
 #include "zel/events/GeneralException.h"
-#include "zel/settings/ModelingServiceSettingsImpl.h"
+#include "zel/settings/internal/ModelingServiceSettingsImpl.h"
 
 namespace Zel {
 

@@ -4,9 +4,9 @@
 
 #include "zel/core/StringUtil.h"
 #include "zel/settings/ModelingServiceSettings.h"
-#include "zel/settings/ModelingServiceSettingsImpl.h"
-#include "zel/settings/SettingsJsonText.h"
-#include "zel/settings/SettingsMessageConverter.h"
+#include "zel/settings/internal/ModelingServiceSettingsImpl.h"
+#include "zel/settings/internal/SettingsJsonText.h"
+#include "zel/settings/internal/SettingsMessageConverter.h"
 #include "zel_modeling_service_settings_journal_serialization.pb.h"
 
 namespace Zel {

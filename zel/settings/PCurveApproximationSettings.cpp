@@ -1,6 +1,6 @@
 #include "zel/settings/PCurveApproximationSettings.h"
 
-#include "zel/settings/PCurveApproximationSettingsImpl.h"
+#include "zel/settings/internal/PCurveApproximationSettingsImpl.h"
 
 namespace Zel {
 

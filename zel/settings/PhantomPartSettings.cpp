@@ -1,6 +1,6 @@
 #include "zel/settings/PhantomPartSettings.h"
 
-#include "zel/settings/PhantomPartSettingsImpl.h"
+#include "zel/settings/internal/PhantomPartSettingsImpl.h"
 
 namespace Zel {
 

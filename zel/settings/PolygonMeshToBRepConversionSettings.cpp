@@ -1,6 +1,6 @@
 #include "zel/settings/PolygonMeshToBRepConversionSettings.h"
 
-#include "zel/settings/PolygonMeshToBRepConversionSettingsImpl.h"
+#include "zel/settings/internal/PolygonMeshToBRepConversionSettingsImpl.h"
 
 namespace Zel {
 

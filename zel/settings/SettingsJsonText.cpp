@@ -1,4 +1,4 @@
-#include "zel/settings/SettingsJsonText.h"
+#include "zel/settings/internal/SettingsJsonText.h"
 
 #include <cstdint>
 #include <string>

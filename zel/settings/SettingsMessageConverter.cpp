@@ -1,4 +1,4 @@
-#include "zel/settings/SettingsMessageConverter.h"
+#include "zel/settings/internal/SettingsMessageConverter.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "zel/settings/StitchSettings.h"
 
-#include "zel/settings/StitchSettingsImpl.h"
+#include "zel/settings/internal/StitchSettingsImpl.h"
 
 namespace Zel {
 

@@ -1,6 +1,6 @@
 #include "zel/settings/UnitScaleSettings.h"
 
-#include "zel/settings/UnitScaleSettingsImpl.h"
+#include "zel/settings/internal/UnitScaleSettingsImpl.h"
 
 namespace Zel {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "zel/core/PathText.h"
+#include "zel/core/internal/PathText.h"
 #include "zel/core/UTFConverter.h"
 #include "zel/platform/EntryStatus.h"
 #include "zel/platform/FileStatus.h"

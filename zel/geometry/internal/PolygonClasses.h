@@ -17,8 +17,8 @@
 #include "zel/core/NumericConverter.h"
 #include "zel/events/GeneralException.h"
 #include "zel/geometry/Polygon.h"
-#include "zel/geometry/VertexStyleData.h"
-#include "zel/geometry/VertexTextureData.h"
+#include "zel/geometry/internal/VertexStyleData.h"
+#include "zel/geometry/internal/VertexTextureData.h"
 
 namespace Zel {
 

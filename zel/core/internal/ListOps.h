@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "zel/core/ImplPtr.h"
-#include "zel/core/ListChecks.h"
+#include "zel/core/internal/ListChecks.h"
 
 namespace Zel::internal {
 

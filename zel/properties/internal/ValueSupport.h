@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "zel/core/ListChecks.h"
+#include "zel/core/internal/ListChecks.h"
 #include "zel/core/StringUtil.h"
 #include "zel/core/UTFString.h"
-#include "zel/model/VisitorDispatch.h"  // DispatchTo: a null visitor is ignored
+#include "zel/model/internal/VisitorDispatch.h"  // DispatchTo: a null visitor is ignored
 #include "zel/properties/ValueVisitor.h"
 
 namespace Zel::internal {

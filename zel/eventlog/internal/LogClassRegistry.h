@@ -26,7 +26,7 @@ namespace Zel::internal {
 // One entry of the table; `index` is the entry's position in it.
 enum LogType : uint8_t {
 #define ZEL_LOG_CLASS(Class, Base, Version, Created, Keyed) kLogType_##Class,
-#include "zel/eventlog/LogClassList.h"
+#include "zel/eventlog/internal/LogClassList.def"
     kLogType_Time,
     kLogType_UTF8String,
     kLogType_UTF16String,
@@ -49,7 +49,7 @@ struct LogTypeInfo {
     bool classInfo;               // the archive writes its number and version
 };
 
-// The whole table: the classes first, in the order of LogClassList.h.
+// The whole table: the classes first, in the order of LogClassList.def.
 ZEL_API std::span<const LogTypeInfo> LogTypes();
 ZEL_API const LogTypeInfo& LogTypeOf(LogType type);
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "zel/core/DestroyPtr.h"
+#include "zel/core/internal/DestroyPtr.h"
 #include "zel/core/SharedObjects.h"
 #include "zel/core/UTFString.h"
 

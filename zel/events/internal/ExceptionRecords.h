@@ -15,7 +15,7 @@
 // Not for hosts or plug-ins: the layout of the records may change.
 #pragma once
 
-#include "zel/core/RecordMutex.h"
+#include "zel/core/internal/RecordMutex.h"
 #include "zel/events/CircularReferenceException.h"
 #include "zel/events/Exception.h"
 #include "zel/events/FileException.h"

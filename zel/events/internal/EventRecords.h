@@ -21,7 +21,7 @@
 #include <new>
 #include <vector>
 
-#include "zel/core/RecordMutex.h"
+#include "zel/core/internal/RecordMutex.h"
 #include "zel/core/Time.h"
 #include "zel/events/ConfigurationEvent.h"
 #include "zel/events/Exception.h"

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "zel/core/RecordMutex.h"
+#include "zel/core/internal/RecordMutex.h"
 #include "zel/events/WorkdataEvent.h"
 
 namespace Zel {

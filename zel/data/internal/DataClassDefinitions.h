@@ -11,10 +11,10 @@
 #include "zel/core/SnapshotVersionEnum.h"
 #include "zel/core/UTFString.h"
 #include "zel/data/ChangeKeyUtil.h"
-#include "zel/data/ChecksumNesting.h"
+#include "zel/data/internal/ChecksumNesting.h"
 #include "zel/data/DataReturnCodeEnum.h"
 #include "zel/data/IDataResourceManager.h"
-#include "zel/data/KeyText.h"
+#include "zel/data/internal/KeyText.h"
 
 // The one constructor (joining the owner's tree when the owner is managed)
 // and the key-function destructor of a data interface that derives from

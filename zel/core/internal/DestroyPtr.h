@@ -5,6 +5,8 @@
 //
 //   internal::DestroyPtr<const PersonData> person(EditablePersonData::Create());
 //   // person->Destroy() runs when the pointer goes
+//
+// Not for callers: installed only because a public header includes it.
 #pragma once
 
 #include <memory>

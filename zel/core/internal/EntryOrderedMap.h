@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "zel/core/ListChecks.h"
+#include "zel/core/internal/ListChecks.h"
 #include "zel/core/UTFString.h"
 
 namespace Zel::internal {

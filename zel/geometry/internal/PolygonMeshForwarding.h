@@ -9,7 +9,7 @@
 //   ZEL_DEFINE_POLYGON_MESH_FORWARDERS(PolygonMesh)
 #pragma once
 
-#include "zel/geometry/PolygonMeshRecord.h"
+#include "zel/geometry/internal/PolygonMeshRecord.h"
 #include "zel/geometry/PolygonMeshSharedInterface.h"
 
 // The per-element queries read the record directly, without a call into the

@@ -40,7 +40,7 @@
 
 #include <boost/archive/xml_wiarchive.hpp>
 
-#include "zel/eventlog/LogClassRegistry.h"
+#include "zel/eventlog/internal/LogClassRegistry.h"
 
 namespace Zel::internal {
 
