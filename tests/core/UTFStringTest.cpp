@@ -365,6 +365,76 @@ TYPED_TEST(UTFStringCommon, CopyMoveAndMovedFrom)
     EXPECT_EQ(a, Make<S>("z"));
 }
 
+// A run of appends and edits, some of them from the string's own text, kept
+// beside a standard string of the same units; empty strings met on the way
+// (which share their storage) stay empty and terminated.
+TYPED_TEST(UTFStringCommon, AppendsAndEditsMatchAReferenceText)
+{
+    using S = TypeParam;
+    using T = typename S::Unit;
+    const S witness;
+    const S emptyCopy(witness);
+    S s;
+    std::basic_string<T> reference;
+    const auto check = [&](const char* step) {
+        ASSERT_EQ(s.Length(), reference.size()) << step;
+        EXPECT_EQ(std::basic_string<T>(s.Value(), s.Length()), reference) << step;
+        EXPECT_EQ(s.Value()[s.Length()], T(0)) << step;
+        EXPECT_TRUE(witness.IsEmpty() && witness.Value()[0] == T(0)) << step;
+        EXPECT_TRUE(emptyCopy.IsEmpty() && emptyCopy.Value()[0] == T(0)) << step;
+    };
+    const std::vector<T> piece = U<S>("part-17/");
+    for (int round = 0; round < 200; ++round) {
+        s.Append(piece.data(), piece.size() - 1);
+        reference.append(piece.data(), piece.size() - 1);
+    }
+    check("appends");
+    s.Append(s.Value() + 3, 5);
+    reference.append(reference.substr(3, 5));
+    check("append from its own text");
+    s += s;
+    reference += std::basic_string<T>(reference);
+    check("append of itself");
+    s.Insert(2, S(s));
+    reference.insert(2, std::basic_string<T>(reference));
+    check("insert of a copy of itself");
+    s.Replace(0, s.Length(), S());
+    reference.clear();
+    check("replaced by an empty text");
+    s.Append(piece.data(), 0);
+    s.Trim(T('x'));
+    check("nothing appended to an empty text");
+    S grown = witness;
+    grown.Append(piece.data(), 4);
+    reference.assign(piece.data(), 4);
+    s = grown;
+    check("assigned from a copy of an empty text grown");
+}
+
+// Byte order word by word agrees with memcmp order wherever the texts
+// first differ, and for texts that are prefixes of each other.
+TEST(UTFStringOrder, UTF8OrderAgreesWithByteOrderAtEveryPosition)
+{
+    const std::string base = "0f3a9c1e-77b2-4d05-9e6a-5c31aa42";
+    for (size_t length = 0; length <= base.size(); ++length) {
+        const std::string a = base.substr(0, length);
+        for (size_t at = 0; at < length; ++at) {
+            for (const unsigned char byte : {0x00, 0x2F, 0x80, 0xFF}) {
+                std::string b = a;
+                b[at] = static_cast<char>(byte);
+                const UTF8String x(a.data(), a.size());
+                const UTF8String y(b.data(), b.size());
+                EXPECT_EQ(x < y, a < b) << length << " " << at << " " << int{byte};
+                EXPECT_EQ(y < x, b < a) << length << " " << at << " " << int{byte};
+            }
+        }
+        const UTF8String prefix(a.data(), a.size());
+        const UTF8String whole(base.data(), base.size());
+        EXPECT_EQ(prefix < whole, length < base.size()) << length;
+        EXPECT_FALSE(whole < prefix) << length;
+    }
+}
+
 TYPED_TEST(UTFStringCommon, CaseMappingOfAsciiLetters)
 {
     using S = TypeParam;

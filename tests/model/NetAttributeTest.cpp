@@ -223,10 +223,22 @@ TEST_F(NetStyles, Levels)
         {"an instance of its own assembly, again and again", &assembly, Ids({"loop", "loop", "loop", "body"}),
          kNetStylesLevel_Component, Ids({"sA"})},
     };
-    for (const Row& row : rows) {
-        const NetStylesInfo info = Styles(row.owner, row.path);
-        EXPECT_EQ(info.Level, row.level) << row.what;
-        EXPECT_EQ(info.Styles, row.styles) << row.what << ": " << Listed(info.Styles);
+    // The same answers from a map of many entries, some of which share the
+    // first ids of the paths asked about without being prefixes of them.
+    std::map<IdSet, NetStylesInfo> many = overrides;
+    many[Ids({"styled", "plain"})] = NetStylesInfo{kNetStylesLevel_None, Ids({"sX"})};
+    many[Ids({"styled", "element", "other"})] = NetStylesInfo{kNetStylesLevel_None, Ids({"sX"})};
+    many[Ids({"styled", "element", "body", "deeper"})] = NetStylesInfo{kNetStylesLevel_None, Ids({"sX"})};
+    for (int i = 0; i < 32; ++i) {
+        const std::string id = "unrelated" + std::to_string(i);
+        many[Ids({id.c_str(), "body"})] = NetStylesInfo{kNetStylesLevel_None, Ids({"sX"})};
+    }
+    for (const std::map<IdSet, NetStylesInfo>* map : {&overrides, &many}) {
+        for (const Row& row : rows) {
+            const NetStylesInfo info = NetAttributeUtil::ComputeNetStyles(row.owner, row.path, *map, objects);
+            EXPECT_EQ(info.Level, row.level) << row.what << " among " << map->size() << " overrides";
+            EXPECT_EQ(info.Styles, row.styles) << row.what << ": " << Listed(info.Styles);
+        }
     }
 }
 

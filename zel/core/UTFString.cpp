@@ -7,8 +7,11 @@
 //
 // Buffer layout: one heap block per string, a header {length, capacity}
 // followed by capacity + 1 units; units[length] is always zero. Copying a
-// string is therefore one allocation and one memcpy.
+// string is therefore one allocation and one memcpy. Empty texts share one
+// static block of capacity 0 instead, which nothing writes.
 #include "zel/core/UTFString.h"
+
+#include "zel/core/internal/StringAccess.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -174,11 +177,29 @@ struct StringOps {
     static const T* Data(const Buffer* b) { return b == nullptr ? kEmptyText<T> : reinterpret_cast<const T*>(b + 1); }
     static size_t Length(const Buffer* b) { return b == nullptr ? 0 : b->length; }
 
+    // Every empty text without room of its own shares one block that is
+    // never written, so that default construction, copies of empty texts and
+    // empty conversions allocate nothing. Its header says capacity 0; any
+    // change that adds units therefore moves to a block of its own first.
+    struct EmptyBlock {
+        Buffer header;
+        T zero;
+    };
+    static inline constinit EmptyBlock s_empty{{0, 0}, T(0)};
+
+    static Buffer* Empty() noexcept { return &s_empty.header; }
+    static bool IsShared(const Buffer* b) noexcept { return b == &s_empty.header; }
+
     // Blocks come from malloc so that a long conversion, written straight
     // into a block of worst-case size, can give its unused tail back with
-    // realloc (in place) instead of being copied.
+    // realloc (in place) instead of being copied, and so that appends grow
+    // with realloc, which moves the pages of a large block instead of
+    // copying them.
     static Buffer* Allocate(size_t capacity)
     {
+        if (capacity == 0) {
+            return Empty();
+        }
         if (capacity > kMaxUnits) {
             ThrowTooLong();
         }
@@ -195,7 +216,7 @@ struct StringOps {
 
     static void Free(Buffer* b) noexcept
     {
-        if (b != nullptr) {
+        if (b != nullptr && !IsShared(b)) {
             b->~Buffer();
             std::free(b);
         }
@@ -205,6 +226,10 @@ struct StringOps {
     // the block.
     static Buffer* ShrinkToFit(Buffer* b) noexcept
     {
+        if (b->length == 0) {
+            Free(b);
+            return Empty();
+        }
         if (b->capacity - b->length < 64 || b->capacity - b->length < b->length / 8) {
             return b;
         }
@@ -219,16 +244,47 @@ struct StringOps {
 
     static Buffer* Create(const T* text, size_t n)
     {
-        if (text == nullptr) {
-            n = 0;
+        if (text == nullptr || n == 0) {
+            return Empty();
         }
         Buffer* b = Allocate(n);
-        if (n != 0) {
-            std::memcpy(Units(b), text, n * sizeof(T));
-        }
+        std::memcpy(Units(b), text, n * sizeof(T));
         b->length = n;
         Units(b)[n] = T(0);
         return b;
+    }
+
+    // The capacity after growing a block of `capacity` units to hold at
+    // least `needed`: doubling keeps a run of appends linear.
+    static size_t Grown(size_t capacity, size_t needed)
+    {
+        const size_t doubled = capacity < kMaxUnits / 2 ? 2 * capacity : kMaxUnits;
+        return doubled > needed ? doubled : needed;
+    }
+
+    // Makes room for `capacity` units in total, keeping the text. A block of
+    // its own is grown with realloc; the shared empty block is left for a
+    // fresh one.
+    static void Reserve(Buffer*& b, size_t capacity)
+    {
+        if (b != nullptr && capacity <= b->capacity) {
+            return;
+        }
+        if (capacity > kMaxUnits) {
+            ThrowTooLong();
+        }
+        if (b == nullptr || IsShared(b)) {
+            Buffer* fresh = Allocate(capacity);
+            Free(b);
+            b = fresh;
+            return;
+        }
+        void* block = std::realloc(b, sizeof(Buffer) + (capacity + 1) * sizeof(T));
+        if (block == nullptr) {
+            throw std::bad_alloc();
+        }
+        b = static_cast<Buffer*>(block);
+        b->capacity = capacity;
     }
 
     static bool Aliases(const Buffer* b, const T* p)
@@ -253,7 +309,20 @@ struct StringOps {
         }
         const size_t newLength = length - count + n;
         const size_t tail = length - pos - count;
-        if (b != nullptr && newLength <= b->capacity && !Aliases(b, src)) {
+        if (newLength == 0 && (b == nullptr || b->capacity == 0)) {
+            // Nothing to write, and the shared empty block is never written.
+            if (b == nullptr) {
+                b = Empty();
+            }
+            return;
+        }
+        const bool aliased = Aliases(b, src);
+        if (b != nullptr && newLength > b->capacity && tail == 0 && !aliased && !IsShared(b)) {
+            // An append beyond the room of a block of its own: realloc keeps
+            // the text where it can and moves it otherwise.
+            Reserve(b, Grown(b->capacity, newLength));
+        }
+        if (b != nullptr && newLength <= b->capacity && !aliased) {
             T* d = Units(b);
             if (tail != 0 && n != count) {
                 std::memmove(d + pos + n, d + pos + count, tail * sizeof(T));
@@ -270,10 +339,9 @@ struct StringOps {
         // source inside it safe.
         size_t capacity = newLength;
         if (b != nullptr && newLength > b->capacity) {
-            const size_t grown = b->capacity + b->capacity / 2;
-            if (grown > capacity) {
-                capacity = grown < kMaxUnits ? grown : kMaxUnits;
-            }
+            // A first text (the empty block has no room) gets exactly its
+            // size: most strings are written once and then only read.
+            capacity = b->capacity == 0 ? newLength : Grown(b->capacity, newLength);
         } else if (b != nullptr) {
             capacity = b->capacity;
         }
@@ -307,7 +375,22 @@ struct StringOps {
         Splice(b, 0, b->length, text, n);
     }
 
-    static void Append(Buffer*& b, const T* text, size_t n) { Splice(b, Length(b), 0, text, n); }
+    static void Append(Buffer*& b, const T* text, size_t n)
+    {
+        // Keys are written a few bytes at a time: an append that fits goes
+        // straight to the end of the text.
+        if (b != nullptr && b->capacity != 0 && text != nullptr && n <= b->capacity - b->length &&
+            !Aliases(b, text)) {
+            T* d = Units(b) + b->length;
+            if (n != 0) {
+                std::memcpy(d, text, n * sizeof(T));
+            }
+            b->length += n;
+            d[n] = T(0);
+            return;
+        }
+        Splice(b, Length(b), 0, text, n);
+    }
 
     static bool Equal(const Buffer* a, const T* text, size_t n)
     {
@@ -559,6 +642,9 @@ struct StringOps {
             }
         }
         const size_t limit = bound(source, sourceUnits);
+        if (limit == 0) {
+            return Empty();
+        }
         Buffer* b = Allocate(limit);
         T* d = Units(b);
         const size_t written = convert(source, sourceBytes, d, (limit + 1) * sizeof(T)) / sizeof(T);
@@ -567,6 +653,21 @@ struct StringOps {
         return ShrinkToFit(b);
     }
 };
+
+void StringAccess::Reserve(UTF8String& text, size_t bytes)
+{
+    StringOps<UTF8String>::Reserve(text._buffer, bytes);
+    text._updateDebugValue();
+}
+
+void StringAccess::AppendTaking(UTF8String& target, UTF8String&& source)
+{
+    if (target.IsEmpty() && &target != &source) {
+        target = std::move(source);
+        return;
+    }
+    target.Append(source.Value(), source.Length());
+}
 
 }  // namespace internal
 

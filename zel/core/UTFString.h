@@ -8,7 +8,8 @@
 //   UTF16String label(id);                 // Length 7, Bytes 14 (16-bit units)
 //   UTF32String cps(label);                // Length 7, Bytes 28 (code points)
 //
-// A string owns its buffer and copies it deeply. The buffer always holds
+// A string owns its buffer and copies it deeply; an empty text allocates
+// nothing, and appends grow the buffer geometrically. The buffer always holds
 // Length() units followed by one zero unit; the units themselves may contain
 // zeros (counted constructor, counted Append and Replace, Insert). Nothing
 // checks that the units form well-formed text: conversions between the three
@@ -27,6 +28,7 @@
 // count or a bool flag explicitly.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -39,6 +41,10 @@ namespace Zel {
 class UTF8String;
 class UTF16String;
 class UTF32String;
+
+namespace internal {
+struct StringAccess;
+}
 
 class ZEL_API UTF8String {
 public:
@@ -69,13 +75,39 @@ public:
     }
     bool operator==(const char* text) const;
     bool operator!=(const UTF8String& other) const { return !(*this == other); }
+    // Eight bytes at a time, in the caller: ids are short and a map lookup
+    // makes a score of these, where the call into memcmp costs more than
+    // the comparison.
     bool operator<(const UTF8String& other) const
     {
         const size_t mine = Length();
         const size_t theirs = other.Length();
         const size_t common = mine < theirs ? mine : theirs;
-        const int c = common == 0 ? 0 : std::memcmp(_buffer + 1, other._buffer + 1, common);
-        return c != 0 ? c < 0 : mine < theirs;
+        if (common == 0) {
+            return mine < theirs;  // a moved-from string has no buffer to point into
+        }
+        const unsigned char* a = reinterpret_cast<const unsigned char*>(_buffer + 1);
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(other._buffer + 1);
+        size_t i = 0;
+        for (; common - i >= 8; i += 8) {
+            uint64_t x;
+            uint64_t y;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y) {
+                if constexpr (std::endian::native == std::endian::little) {
+                    x = __builtin_bswap64(x);
+                    y = __builtin_bswap64(y);
+                }
+                return x < y;
+            }
+        }
+        for (; i < common; ++i) {
+            if (a[i] != b[i]) {
+                return a[i] < b[i];
+            }
+        }
+        return mine < theirs;
     }
     int Compare(const char* text) const;
 
@@ -122,6 +154,8 @@ public:
     };
 
 private:
+    friend struct internal::StringAccess;
+
     void _create();
     void _set(const UTF16String& text);
     void _set(const UTF32String& text);

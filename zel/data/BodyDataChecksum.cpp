@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "zel/core/internal/StringAccess.h"
 #include "zel/data/ChangeKeyUtil.h"
 #include "zel/data/GeometryChecksumUtil.h"
 #include "zel/data/internal/KeyText.h"
@@ -70,6 +71,27 @@ public:
     Composer(UTF8String& text, WrittenIds& edges, WrittenIds& vertices, SnapshotVersionEnum version)
         : m_text(text), m_edges(edges), m_vertices(vertices), m_version(version)
     {
+    }
+
+    // Room for the text of a body of this many faces, made before the walk
+    // so that the text is written into one block instead of being moved at
+    // every doubling. A face brings its surface's key, about two edges with
+    // their curves' keys and one vertex; a count that a producer overstates
+    // reserves address space, not memory, and is bounded all the same.
+    static size_t ExpectedBytes(const IBodyData& body)
+    {
+        constexpr size_t kBytesPerFace = 256;
+        constexpr size_t kMostFaces = size_t{1} << 20;
+        size_t faces = 0;
+        Each(body, &IBodyData::NumLumps, &IBodyData::Lump, [&faces](const ILumpData& lump) {
+            Each(lump, &ILumpData::NumShells, &ILumpData::Shell, [&faces](const IShellData& shell) {
+                int32_t count = 0;
+                if (shell.NumFaces(count) == kDataReturnCode_Ok && count > 0) {
+                    faces += static_cast<size_t>(count);
+                }
+            });
+        });
+        return (faces < kMostFaces ? faces : kMostFaces) * kBytesPerFace;
     }
 
     void Body(const IBodyData& body)
@@ -195,6 +217,7 @@ void BodyDataChecksum::ToString(UTF8String& key, SnapshotVersionEnum version)
         // starting clean keeps it so whatever the body answered before.
         record.edges.Clear();
         record.vertices.Clear();
+        internal::StringAccess::Reserve(record.text, Composer::ExpectedBytes(*record.body));
         Composer(record.text, record.edges, record.vertices, version).Body(*record.body);
     }
     ChangeKeyUtil::dump_description(key, "Body");

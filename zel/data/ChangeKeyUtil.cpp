@@ -10,6 +10,7 @@
 #include "zel/core/IdSet.h"
 #include "zel/core/StringUtil.h"
 #include "zel/core/Time.h"
+#include "zel/core/internal/StringAccess.h"
 #include "zel/data/internal/ChecksumNesting.h"
 #include "zel/data/ICurveData.h"
 #include "zel/data/ISurfaceData.h"
@@ -48,55 +49,6 @@ void AppendDecimal(UTF8String& key, Integer value)
 constexpr double kZeroBand = 1e-13;
 
 constexpr int32_t kDecimals = 6;
-constexpr double kMillionths = 1e6;
-
-// "00" to "99", for writing two digits at a time.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The six-decimal text of value into text (room for 24 characters), when
-// plain double arithmetic decides its rounding for certain; null otherwise.
-// Keys hold millions of coordinates, and this is several times faster than
-// the general formatter, whose text it matches byte for byte.
-//
-// For |value| below 2^52 the split into the integer part and the fraction is
-// exact, and the fraction times 10^6 (below 2^20) is off by at most 2^-33
-// from the exact product: only a remainder within 2^-30 of one half (a tie
-// or near one) can round otherwise than it seems, and those go to the
-// general formatter.
-char* WriteSixDecimalsQuickly(char* text, double value)
-{
-    const double magnitude = std::fabs(value);
-    if (!(magnitude < 4503599627370496.0)) {  // 2^52; also refuses infinities and NaNs
-        return nullptr;
-    }
-    uint64_t whole = static_cast<uint64_t>(magnitude);
-    const double scaled = (magnitude - static_cast<double>(whole)) * kMillionths;
-    uint32_t millionths = static_cast<uint32_t>(scaled);
-    const double remainder = scaled - static_cast<double>(millionths);
-    constexpr double kTieMargin = 1.0 / (1u << 30);
-    if (std::fabs(remainder - 0.5) <= kTieMargin) {
-        return nullptr;
-    }
-    if (remainder > 0.5 && ++millionths == 1000000) {
-        millionths = 0;
-        ++whole;
-    }
-    char* out = text;
-    if (value < 0.0) {
-        *out++ = '-';
-    }
-    out = std::to_chars(out, text + 24, whole).ptr;
-    *out++ = '.';
-    for (int32_t pair = 2; pair >= 0; --pair) {
-        std::memcpy(out + 2 * pair, kDigitPairs + 2 * (millionths % 100), 2);
-        millionths /= 100;
-    }
-    return out + kDecimals;
-}
-
 constexpr size_t kDoubleRoom = internal::FixedPointCapacity(kDecimals);
 
 // Writes the text of value into [out, out + kDoubleRoom); a number that
@@ -109,9 +61,6 @@ char* WriteDouble(char* out, double value)
         value -= kZeroBand;
     } else {
         value += kZeroBand;
-    }
-    if (char* end = WriteSixDecimalsQuickly(out, value)) {
-        return end;
     }
     char* end = internal::WriteFixedPoint(out, out + kDoubleRoom, value, kDecimals);
     return end != nullptr ? end : out;
@@ -145,7 +94,7 @@ void AppendBytes(UTF8String& key, const UTF8String& value)
 void AppendText(UTF8String& key, const UTF16String& value)
 {
     if (!value.IsEmpty()) {
-        AppendBytes(key, UTF8String(value));
+        internal::StringAccess::AppendTaking(key, UTF8String(value));
     }
 }
 

@@ -1,8 +1,12 @@
 #include "zel/model/NetAttributeUtil.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -36,24 +40,152 @@ public:
         if (!m_hashed.empty()) {
             return m_hashed.insert(key).second;
         }
-        for (const Key& seen : m_small) {
-            if (seen == key) {
+        for (size_t i = 0; i < m_used; ++i) {
+            if (m_small[i] == key) {
                 return false;
             }
         }
-        if (m_small.size() < kSmall) {
-            m_small.push_back(key);
+        if (m_used < kSmall) {
+            m_small[m_used++] = key;
             return true;
         }
-        m_hashed.insert(m_small.begin(), m_small.end());
+        m_hashed.insert(m_small, m_small + m_used);
         m_hashed.insert(key);
         return true;
     }
 
 private:
     static constexpr size_t kSmall = 16;
-    std::vector<Key> m_small;
+    Key m_small[kSmall] = {};
+    size_t m_used = 0;
     std::unordered_set<Key, Hash> m_hashed;
+};
+
+// A list that holds its first N values in place: the lists of one path are
+// as short as paths are, and are made for every path asked about.
+template <class T, size_t N>
+class ShortList {
+public:
+    void push_back(const T& value)
+    {
+        if (m_heap.empty() && m_size < N) {
+            m_inline[m_size++] = value;
+            return;
+        }
+        if (m_heap.empty()) {
+            m_heap.assign(m_inline, m_inline + m_size);
+        }
+        m_heap.push_back(value);
+        ++m_size;
+    }
+    const T& operator[](size_t i) const { return m_heap.empty() ? m_inline[i] : m_heap[i]; }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+
+private:
+    T m_inline[N] = {};
+    size_t m_size = 0;
+    std::vector<T> m_heap;
+};
+
+constexpr size_t kShortPath = 16;
+using PathIds = ShortList<const UTF8String*, kShortPath>;
+using PathHashes = ShortList<uint64_t, kShortPath>;
+
+// The run-time casts of one call, answered from the object's own type: each
+// kind is cast once per dynamic type (and base subobject) met in the call,
+// and every later object of that type reuses the answer. A path holds few
+// types and many objects, and a failing cross-cast in a deep hierarchy
+// costs a walk over it with comparisons of type names.
+class KindCasts {
+public:
+    template <class Kind>
+    Kind* As(IObject* object)
+    {
+        if (object == nullptr) {
+            return nullptr;
+        }
+        constexpr size_t kind = KindIndex<Kind>();
+        Entry* entry = EntryOf(object);
+        if (entry == nullptr) {
+            return dynamic_cast<Kind*>(object);
+        }
+        if ((entry->known & (1u << kind)) == 0) {
+            Kind* cast = dynamic_cast<Kind*>(object);
+            entry->offset[kind] = cast == nullptr ? kNotOfKind : Address(cast) - Address(object);
+            entry->known |= 1u << kind;
+            return cast;
+        }
+        if (entry->offset[kind] == kNotOfKind) {
+            return nullptr;
+        }
+        return reinterpret_cast<Kind*>(static_cast<uintptr_t>(Address(object) + entry->offset[kind]));
+    }
+
+private:
+    // Offsets between the subobjects of one object, as the casts move the
+    // pointer; the same for every object of one type seen through one base.
+    template <class P>
+    static intptr_t Address(P* pointer)
+    {
+        return static_cast<intptr_t>(reinterpret_cast<uintptr_t>(pointer));
+    }
+
+    template <class Kind>
+    static constexpr size_t KindIndex()
+    {
+        if constexpr (std::is_same_v<Kind, IAnnotationCalloutElement>) {
+            return 0;
+        } else if constexpr (std::is_same_v<Kind, IInstance>) {
+            return 1;
+        } else if constexpr (std::is_same_v<Kind, IAssembly>) {
+            return 2;
+        } else if constexpr (std::is_same_v<Kind, IComponent>) {
+            return 3;
+        } else if constexpr (std::is_same_v<Kind, IFile>) {
+            return 4;
+        } else if constexpr (std::is_same_v<Kind, IGeometricSet>) {
+            return 5;
+        } else {
+            static_assert(std::is_same_v<Kind, IMaterial>);
+            return 6;
+        }
+    }
+
+    static constexpr size_t kKinds = 7;
+    static constexpr intptr_t kNotOfKind = INTPTR_MIN;
+    // Beyond this many types the casts are made as they come.
+    static constexpr size_t kTypes = 16;
+
+    // One dynamic type seen through one IObject base: the vtable-held type
+    // and offset to the whole object tell the subobject apart.
+    struct Entry {
+        const std::type_info* type = nullptr;
+        intptr_t top = 0;
+        uint32_t known = 0;
+        intptr_t offset[kKinds] = {};
+    };
+
+    Entry* EntryOf(IObject* object)
+    {
+        const std::type_info* type = &typeid(*object);
+        const intptr_t top = Address(object) - Address(dynamic_cast<void*>(object));
+        for (size_t i = 0; i < m_used; ++i) {
+            if (m_entries[i].type == type && m_entries[i].top == top) {
+                return &m_entries[i];
+            }
+        }
+        if (m_used == kTypes) {
+            return nullptr;
+        }
+        Entry& fresh = m_entries[m_used++];
+        fresh.type = type;
+        fresh.top = top;
+        return &fresh;
+    }
+
+    Entry m_entries[kTypes];
+    size_t m_used = 0;
 };
 
 // True when key begins with the first `count` ids of probe.
@@ -75,6 +207,8 @@ bool StartsWith(const IdSet& key, const IdSet& probe, size_t count)
 // the shortest up: once no key begins with a prefix, no longer prefix can be
 // a key, so a map without entries for this part of the tree costs one
 // lookup. probe is scratch space, reused across calls.
+constexpr size_t kScannedMap = 8;
+
 template <class Value>
 typename std::map<IdSet, Value>::const_iterator LongestKeyedPrefix(const std::map<IdSet, Value>& map,
                                                                    const IdSet& ids, size_t begin, size_t end,
@@ -82,6 +216,26 @@ typename std::map<IdSet, Value>::const_iterator LongestKeyedPrefix(const std::ma
 {
     auto longest = map.end();
     if (map.empty() || end - begin < 2) {
+        return longest;
+    }
+    if (map.size() <= kScannedMap) {
+        // A few entries are compared in place: no probe, no copied id.
+        size_t longestSize = 0;
+        for (auto entry = map.begin(); entry != map.end(); ++entry) {
+            const IdSet& key = entry->first;
+            const size_t k = key.Size();
+            if (k < 2 || k > end - begin || k <= longestSize) {
+                continue;
+            }
+            bool same = true;
+            for (size_t i = 0; same && i < k; ++i) {
+                same = key[i] == ids[begin + i];
+            }
+            if (same) {
+                longest = entry;
+                longestSize = k;
+            }
+        }
         return longest;
     }
     probe.Clear();
@@ -106,8 +260,7 @@ using Facts = HierarchyAndVisibilityInfos::Record;
 // hash of each id. Prefixes are tried from the shortest up and the first one
 // that begins no override path ends the search, so a part of the tree
 // without overrides costs one hash probe per level.
-const bool* LongestOverride(const Facts& facts, const std::vector<const UTF8String*>& ids,
-                            const std::vector<uint64_t>& idHashes, size_t begin)
+const bool* LongestOverride(const Facts& facts, const PathIds& ids, const PathHashes& idHashes, size_t begin)
 {
     const bool* longest = nullptr;
     uint64_t hash = Facts::kEmptyPathHash;
@@ -148,8 +301,8 @@ IObject* Lookup(const std::map<UTF8String, IObject*>& objects, const UTF8String&
 // itself, directly or through others, contribute nothing.
 class MaterialStyleCollector : public MaterialDataVisitor {
 public:
-    MaterialStyleCollector(const std::map<UTF8String, IObject*>& objects, IdSet& styles)
-        : m_objects(objects), m_styles(styles)
+    MaterialStyleCollector(const std::map<UTF8String, IObject*>& objects, KindCasts& kinds, IdSet& styles)
+        : m_objects(objects), m_kinds(kinds), m_styles(styles)
     {
     }
 
@@ -174,7 +327,7 @@ private:
         SeenSet<const IMaterial*> chain;
         UTF8String id = first;
         for (;;) {
-            const auto* material = dynamic_cast<const IMaterial*>(Lookup(m_objects, id));
+            const IMaterial* material = m_kinds.As<IMaterial>(Lookup(m_objects, id));
             if (material == nullptr || !chain.Insert(material)) {
                 return;
             }
@@ -223,6 +376,7 @@ private:
     }
 
     const std::map<UTF8String, IObject*>& m_objects;
+    KindCasts& m_kinds;
     IdSet& m_styles;
     std::optional<UTF8String> m_next;
 };
@@ -230,7 +384,7 @@ private:
 // The styles of an instance or component: its materials' styles, then its
 // own.
 template <class Holder>
-IdSet StylesOf(const Holder& holder, const std::map<UTF8String, IObject*>& objects)
+IdSet StylesOf(const Holder& holder, const std::map<UTF8String, IObject*>& objects, KindCasts& kinds)
 {
     const IdSet materials = holder.Materials();
     IdSet own = holder.Styles();
@@ -238,8 +392,13 @@ IdSet StylesOf(const Holder& holder, const std::map<UTF8String, IObject*>& objec
         return own;
     }
     IdSet styles;
-    MaterialStyleCollector(objects, styles).Collect(materials);
-    styles.Append(own);
+    MaterialStyleCollector(objects, kinds, styles).Collect(materials);
+    if (styles.IsEmpty()) {
+        return own;
+    }
+    if (!own.IsEmpty()) {
+        styles.Append(own);
+    }
     return styles;
 }
 
@@ -247,13 +406,14 @@ IdSet StylesOf(const Holder& holder, const std::map<UTF8String, IObject*>& objec
 // through a file to the file's first child; null when the dictionary lacks
 // that component. Nothing when the instance places no known object or an
 // empty file, which ends the walk at the instance's level.
-std::optional<IObject*> PlacedComponent(IInstance& instance, const std::map<UTF8String, IObject*>& objects)
+std::optional<IObject*> PlacedComponent(IInstance& instance, const std::map<UTF8String, IObject*>& objects,
+                                        KindCasts& kinds)
 {
     const auto child = objects.find(instance.InstanceChild().Id());
     if (child == objects.end() || child->second == nullptr) {
         return std::nullopt;
     }
-    if (auto* file = dynamic_cast<IFile*>(child->second)) {
+    if (auto* file = kinds.As<IFile>(child->second)) {
         if (file->ChildCount() == 0) {
             return std::nullopt;
         }
@@ -261,8 +421,8 @@ std::optional<IObject*> PlacedComponent(IInstance& instance, const std::map<UTF8
     }
     // The instance is asked again; an answer that names the same id needs no
     // second lookup.
-    const UTF8String again = instance.InstanceChild().Id();
-    return again == child->first ? child->second : Lookup(objects, again);
+    const InstanceChildId again = instance.InstanceChild();
+    return again.Id() == child->first ? child->second : Lookup(objects, again.Id());
 }
 
 // What the styles walk needs to know of the ids of a path, found once: every
@@ -272,20 +432,26 @@ std::optional<IObject*> PlacedComponent(IInstance& instance, const std::map<UTF8
 struct PathElements {
     static constexpr size_t kNone = static_cast<size_t>(-1);
 
-    PathElements(const IdSet& path, const std::map<UTF8String, IObject*>& objects)
-        : objects(path.Size()), elements(path.Size()), firstCalloutFrom(path.Size() + 1, kNone)
+    // One block for the whole path, with one entry past its end.
+    struct Element {
+        IObject* object = nullptr;
+        IAnnotationCalloutElement* callout = nullptr;
+        // The index of the first callout element at or after this index.
+        size_t firstCalloutFrom = kNone;
+    };
+
+    PathElements(const IdSet& path, const std::map<UTF8String, IObject*>& objects, KindCasts& kinds)
+        : elements(path.Size() + 1)
     {
         for (size_t i = path.Size(); i-- > 0;) {
-            this->objects[i] = Lookup(objects, path[i]);
-            elements[i] = dynamic_cast<IAnnotationCalloutElement*>(this->objects[i]);
-            firstCalloutFrom[i] = elements[i] != nullptr ? i : firstCalloutFrom[i + 1];
+            Element& element = elements[i];
+            element.object = Lookup(objects, path[i]);
+            element.callout = kinds.As<IAnnotationCalloutElement>(element.object);
+            element.firstCalloutFrom = element.callout != nullptr ? i : elements[i + 1].firstCalloutFrom;
         }
     }
 
-    std::vector<IObject*> objects;
-    std::vector<IAnnotationCalloutElement*> elements;
-    // The index of the first callout element at or after each index.
-    std::vector<size_t> firstCalloutFrom;
+    std::vector<Element> elements;
 };
 
 NetStylesInfo Answer(NetStylesLevelEnum level, IdSet styles = IdSet())
@@ -304,8 +470,7 @@ bool NetAttributeUtil::ComputeNetVisibility(const IdSet& path, const HierarchyAn
     const Facts& facts = infos.Facts();
     // Geometric sets leave the path and hide it when one is invisible;
     // repeated ids keep their first place.
-    std::vector<const UTF8String*> ids;
-    ids.reserve(path.Size());
+    PathIds ids;
     SeenSet<std::string_view> seen;
     bool hiddenBySet = false;
     for (size_t i = 0; i < path.Size(); ++i) {
@@ -321,11 +486,10 @@ bool NetAttributeUtil::ComputeNetVisibility(const IdSet& path, const HierarchyAn
     if (ids.empty()) {
         return true;
     }
-    std::vector<uint64_t> idHashes;
+    PathHashes idHashes;
     if (facts.HasOverrides()) {
-        idHashes.reserve(ids.size());
-        for (const UTF8String* id : ids) {
-            idHashes.push_back(Facts::IdHash(*id));
+        for (size_t i = 0; i < ids.size(); ++i) {
+            idHashes.push_back(Facts::IdHash(*ids[i]));
         }
     }
 
@@ -363,7 +527,8 @@ NetStylesInfo NetAttributeUtil::ComputeNetStyles(IObject* owner, const IdSet& pa
     if (owner == nullptr || path.IsEmpty()) {
         return Answer(kNetStylesLevel_None);
     }
-    const PathElements elements(path, objects);
+    KindCasts kinds;
+    const PathElements elements(path, objects, kinds);
 
     IdSet probe;
     IdSet styles;
@@ -372,7 +537,7 @@ NetStylesInfo NetAttributeUtil::ComputeNetStyles(IObject* owner, const IdSet& pa
             return Answer(kNetStylesLevel_None);
         }
         const size_t end = path.Size();
-        const bool inAssembly = dynamic_cast<IAssembly*>(owner) != nullptr;
+        const bool inAssembly = kinds.As<IAssembly>(owner) != nullptr;
         const auto entry = inAssembly ? LongestKeyedPrefix(overrides, path, top, end, probe) : overrides.end();
 
         // An override for a prefix of the level's path decides over every
@@ -383,24 +548,24 @@ NetStylesInfo NetAttributeUtil::ComputeNetStyles(IObject* owner, const IdSet& pa
         }
         styles.Clear();
         NetStylesLevelEnum level = kNetStylesLevel_None;
-        if (const size_t callout = elements.firstCalloutFrom[top + 1]; callout != PathElements::kNone) {
-            styles = elements.elements[callout]->Styles();
+        if (const size_t callout = elements.elements[top + 1].firstCalloutFrom; callout != PathElements::kNone) {
+            styles = elements.elements[callout].callout->Styles();
             level = kNetStylesLevel_AnnotationCalloutElement;
         }
 
-        IObject* topObject = elements.objects[top];
-        auto* instance = dynamic_cast<IInstance*>(topObject);
-        if (IAnnotationCalloutElement* element = elements.elements[top]) {
+        IObject* topObject = elements.elements[top].object;
+        auto* instance = kinds.As<IInstance>(topObject);
+        if (IAnnotationCalloutElement* element = elements.elements[top].callout) {
             styles = element->Styles();
             level = kNetStylesLevel_AnnotationCalloutElement;
         } else if (instance != nullptr) {
             if (level != kNetStylesLevel_AnnotationCalloutElement) {
-                styles = StylesOf(*instance, objects);
+                styles = StylesOf(*instance, objects, kinds);
                 level = kNetStylesLevel_Instance;
             }
-        } else if (auto* component = dynamic_cast<IComponent*>(owner)) {
+        } else if (auto* component = kinds.As<IComponent>(owner)) {
             if (level != kNetStylesLevel_AnnotationCalloutElement) {
-                styles = StylesOf(*component, objects);
+                styles = StylesOf(*component, objects, kinds);
                 level = kNetStylesLevel_Component;
             }
         }
@@ -408,15 +573,17 @@ NetStylesInfo NetAttributeUtil::ComputeNetStyles(IObject* owner, const IdSet& pa
         if (!styles.IsEmpty()) {
             return Answer(level, std::move(styles));
         }
+        // From here on styles is empty: it is handed out rather than a new set.
         if (top + 1 == end) {
-            return Answer(level);
+            return Answer(level, std::move(styles));
         }
         if (instance == nullptr) {
-            return Answer(dynamic_cast<IGeometricSet*>(topObject) != nullptr ? kNetStylesLevel_None : level);
+            return Answer(kinds.As<IGeometricSet>(topObject) != nullptr ? kNetStylesLevel_None : level,
+                          std::move(styles));
         }
-        const std::optional<IObject*> next = PlacedComponent(*instance, objects);
+        const std::optional<IObject*> next = PlacedComponent(*instance, objects, kinds);
         if (!next) {
-            return Answer(level);
+            return Answer(level, std::move(styles));
         }
         owner = *next;
     }
