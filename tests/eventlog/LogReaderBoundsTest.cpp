@@ -94,26 +94,29 @@ TEST(LogReaderBoundsTest, ALargeTextCostsAtMostThreeTimesItsSize)
         {&general,
          [](const Exception& x) { return A::Of<GeneralException>(static_cast<const GeneralException&>(x)).m_errMsg.Length(); }},
     };
-    for (const auto& [event, length] : cases) {
-        TempFile log;
-        {
-            LogXMLDumper dumper;
-            ASSERT_TRUE(dumper.OpenFile(log.Path16()));
-            dumper.Write(event);
-        }
-        test::ExpectWithinLimits(Headroom(3 * kText + 16 * kMiB), [&, length = length] {
-            bool answer = false;
-            {
-                LogXMLReader reader;
-                if (reader.OpenFile(log.Path16()) && reader.EventCount() == 1) {
-                    const Exception* read = static_cast<const ExceptionEvent*>(reader.At(0))->ExceptionObject();
-                    answer = read != nullptr && length(*read) == kText;
-                }
-            }
-            std::remove(log.Path().c_str());   // the child's own log
-            return answer;
-        });
+    std::vector<TempFile> logs(cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        LogXMLDumper dumper;
+        ASSERT_TRUE(dumper.OpenFile(logs[i].Path16()));
+        dumper.Write(cases[i].first);
     }
+    // One reading at a time, each given back before the next.
+    test::ExpectWithinLimits(Headroom(3 * kText + 16 * kMiB), [&] {
+        bool all = true;
+        for (size_t i = 0; i < cases.size(); ++i) {
+            LogXMLReader reader;
+            const bool read = reader.OpenFile(logs[i].Path16()) && reader.EventCount() == 1;
+            const Exception* x = read ? static_cast<const ExceptionEvent*>(reader.At(0))->ExceptionObject() : nullptr;
+            if (x == nullptr || cases[i].second(*x) != kText) {
+                std::fprintf(stderr, "case %zu: wrong answer\n", i);
+                all = false;
+            }
+        }
+        for (const TempFile& log : logs) {
+            std::remove(log.Path().c_str());   // the child's own logs
+        }
+        return all;
+    });
 }
 
 }  // namespace
