@@ -14,8 +14,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "LogFields.h"
 #include "tests/support/TempFile.h"
 #include "zel/core/UTFString.h"
+#include "zel/eventlog/LogXMLDumper.h"
+#include "zel/eventlog/LogXMLReader.h"
 #include "zel/eventlog/internal/LogRecordStream.h"
 #include "zel/events/Event.h"
 
@@ -64,6 +69,32 @@ inline ReadResult ReadLog(const std::string& bytes, size_t maxRecords = 1000)
         result.failure = internal::ClassifyLogFailure(std::current_exception());
     }
     return result;
+}
+
+// The bytes of a log that one dumper wrote `events` into.
+inline std::string DumpedLog(const std::vector<const Event*>& events)
+{
+    TempFile file;
+    {
+        LogXMLDumper dumper;
+        EXPECT_TRUE(dumper.OpenFile(file.Path16()));
+        for (const Event* event : events) {
+            dumper.Write(event);
+        }
+    }
+    return file.Bytes();
+}
+
+// The fields of each event that the log reader reads from `file`.
+inline std::vector<std::string> ReadBack(const TempFile& file)
+{
+    LogXMLReader reader;
+    EXPECT_TRUE(reader.OpenFile(file.Path16()));
+    std::vector<std::string> fields;
+    for (uint64_t i = 0; i < reader.EventCount(); ++i) {
+        fields.push_back(Fields(*reader.At(i)));
+    }
+    return fields;
 }
 
 }  // namespace Zel::test

@@ -29,6 +29,7 @@ namespace Zel {
 namespace {
 
 namespace xc = xercesc;
+using test::DumpedLog;
 using test::Fields;
 using test::TempFile;
 
@@ -83,29 +84,9 @@ void SetTimes(ObjectProcessEvent& e)
     e.SetEndTime(Time(test::CalendarFields(2024, 3, 1, 9, 4, 6)));
 }
 
-std::string DumpedLog(const std::vector<const Event*>& events)
-{
-    TempFile file;
-    {
-        LogXMLDumper dumper;
-        EXPECT_TRUE(dumper.OpenFile(file.Path16()));
-        for (const Event* event : events) {
-            dumper.Write(event);
-        }
-    }
-    return file.Bytes();
-}
-
 std::vector<std::string> ReadBack(const std::string& bytes)
 {
-    const TempFile file(bytes);
-    LogXMLReader reader;
-    EXPECT_TRUE(reader.OpenFile(file.Path16()));
-    std::vector<std::string> fields;
-    for (uint64_t i = 0; i < reader.EventCount(); ++i) {
-        fields.push_back(Fields(*reader.At(i)));
-    }
-    return fields;
+    return test::ReadBack(TempFile(bytes));
 }
 
 std::vector<std::string> FieldsOf(const std::vector<const Event*>& events)
@@ -235,6 +216,33 @@ struct BadText {
     std::string bytes2;       // and as it reads back
 };
 
+// One event of each kind of text, holding a UTF-16 and a UTF-8 text.
+struct BadTextEvents {
+    BadTextEvents(const std::u16string& units16, const std::string& bytes8)
+        : units(units16.data(), units16.size()), bytes(bytes8.data(), bytes8.size())
+    {
+        warning.SetObjectId(bytes);
+        SetTimes(warning);
+        FileException file;
+        file.SetFileName(units);
+        fileFailure = std::make_unique<ExceptionEvent>(ExceptionEvent::kEventType_FileError, file);
+        workdata.SetConsumerName(bytes);
+        workdata.AddOption(units, units);
+    }
+
+    std::vector<const Event*> Between(const Event& start, const Event& end) const
+    {
+        return {&start, &warning, fileFailure.get(), &general, &workdata, &end};
+    }
+
+    UTF16String units;
+    UTF8String bytes;
+    GeneralWarningEvent warning{kComponentRole_Unspecified, units};
+    std::unique_ptr<ExceptionEvent> fileFailure;
+    ExceptionEvent general{ExceptionEvent::kEventType_FileError, GeneralException(bytes)};
+    ConsumerWorkdata workdata;
+};
+
 TEST(LogTextEncodingTest, LoneSurrogatesAndIllFormedUtf8BecomeReplacementCharacters)
 {
     const std::vector<BadText> cases = {
@@ -248,37 +256,15 @@ TEST(LogTextEncodingTest, LoneSurrogatesAndIllFormedUtf8BecomeReplacementCharact
     };
     for (const BadText& c : cases) {
         SCOPED_TRACE(c.what);
-        const UTF16String units(c.units.data(), c.units.size());
-        const UTF8String bytes(c.bytes.data(), c.bytes.size());
-        GeneralWarningEvent warning(kComponentRole_Unspecified, units);
-        warning.SetObjectId(bytes);
-        SetTimes(warning);
-        FileException file;
-        file.SetFileName(units);
-        const ExceptionEvent fileFailure(ExceptionEvent::kEventType_FileError, file);
-        const ExceptionEvent general(ExceptionEvent::kEventType_FileError, GeneralException(bytes));
-        ConsumerWorkdata workdata;
-        workdata.SetConsumerName(bytes);
-        workdata.AddOption(units, units);
+        const BadTextEvents written(c.units, c.bytes);
         const TranslationStartEvent start;
         const TranslationEndEvent end;
 
-        const std::string log = DumpedLog({&start, &warning, &fileFailure, &general, &workdata, &end});
+        const std::string log = DumpedLog(written.Between(start, end));
         EXPECT_EQ(XmlError(log), "");
 
-        const UTF16String units2(c.units2.data(), c.units2.size());
-        const UTF8String bytes2(c.bytes2.data(), c.bytes2.size());
-        GeneralWarningEvent warning2(kComponentRole_Unspecified, units2);
-        warning2.SetObjectId(bytes2);
-        SetTimes(warning2);
-        FileException file2;
-        file2.SetFileName(units2);
-        const ExceptionEvent fileFailure2(ExceptionEvent::kEventType_FileError, file2);
-        const ExceptionEvent general2(ExceptionEvent::kEventType_FileError, GeneralException(bytes2));
-        ConsumerWorkdata workdata2;
-        workdata2.SetConsumerName(bytes2);
-        workdata2.AddOption(units2, units2);
-        EXPECT_EQ(ReadBack(log), FieldsOf({&start, &warning2, &fileFailure2, &general2, &workdata2, &end}));
+        const BadTextEvents read(c.units2, c.bytes2);
+        EXPECT_EQ(ReadBack(log), FieldsOf(read.Between(start, end)));
     }
 }
 

@@ -33,30 +33,8 @@ constexpr const char* kHeader =
     "<boost_serialization signature=\"serialization::archive\" version=\"20\">\n";
 constexpr const char* kEnd = "</boost_serialization>";
 
-// The bytes of a log that one dumper wrote `events` into.
-std::string DumpedLog(const std::vector<const Event*>& events)
-{
-    TempFile file;
-    {
-        LogXMLDumper dumper;
-        EXPECT_TRUE(dumper.OpenFile(file.Path16()));
-        for (const Event* event : events) {
-            dumper.Write(event);
-        }
-    }
-    return file.Bytes();
-}
-
-std::vector<std::string> ReadBack(const TempFile& file)
-{
-    LogXMLReader reader;
-    EXPECT_TRUE(reader.OpenFile(file.Path16()));
-    std::vector<std::string> fields;
-    for (uint64_t i = 0; i < reader.EventCount(); ++i) {
-        fields.push_back(test::Fields(*reader.At(i)));
-    }
-    return fields;
-}
+using test::DumpedLog;
+using test::ReadBack;
 
 TEST(LogWriterTest, EmptyLogIsTheHeaderAndTheEndTag)
 {

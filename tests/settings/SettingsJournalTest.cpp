@@ -381,6 +381,12 @@ TEST_F(SettingsJournalFileTest, NamesUpToTheLongestTheFileSystemTakesAreWritten)
 
 // ---- Journal text -------------------------------------------------------------------
 
+// The fields that any journal with settings changes against a default hub,
+// and those that one asking for a stitch changes.
+const std::vector<std::string> kNoKirm = {"wantKirmConversion", "kirmConversionSettings"};
+const std::vector<std::string> kStitch = {"wantKirmConversion", "kirmConversionSettings", "wantStitch",
+                                          "stitchSettings"};
+
 TEST(SettingsJournalTextTest, OnlyJournalsWithSettingsReplaceTheSettings)
 {
     struct Case {
@@ -388,9 +394,6 @@ TEST(SettingsJournalTextTest, OnlyJournalsWithSettingsReplaceTheSettings)
         IsValueSpecifiedEnum answer;
         std::vector<std::string> changed;  // against a default hub
     };
-    const std::vector<std::string> noKirm = {"wantKirmConversion", "kirmConversionSettings"};
-    const std::vector<std::string> stitch = {"wantKirmConversion", "kirmConversionSettings", "wantStitch",
-                                             "stitchSettings"};
     const Case cases[] = {
         {"", kIsValueSpecified_No, {}},
         {"not json", kIsValueSpecified_No, {}},
@@ -399,17 +402,17 @@ TEST(SettingsJournalTextTest, OnlyJournalsWithSettingsReplaceTheSettings)
         {R"({"bWantStitch": true})", kIsValueSpecified_No, {}},  // settings text
         {R"({"modelingServiceSettings": {"bWantStitch": "maybe"}})", kIsValueSpecified_No, {}},
         {R"({"modelingServiceSettings": 3})", kIsValueSpecified_No, {}},
-        {R"({"modelingServiceSettings": {}})", kIsValueSpecified_Yes, noKirm},
+        {R"({"modelingServiceSettings": {}})", kIsValueSpecified_Yes, kNoKirm},
         {R"({"fileHeader": {"author": 1}, "modelingServiceSettings": {"bWantStitch": true, "unknown": [1]},
              "extra": {"deep": {}}})",
-         kIsValueSpecified_Yes, stitch},
+         kIsValueSpecified_Yes, kStitch},
         {R"({"modelingServiceSettings": {"specifiedTriangulatePolygonMeshOption": "TriangulatePolygonMeshOption_None"}})",
          kIsValueSpecified_Yes,
          {"wantKirmConversion", "kirmConversionSettings", "triangulatePolygonMeshOption"}},
         // Names match exactly; one that does not is dropped like an unknown
         // member.
         {R"({"modelingServiceSettings": {"specifiedTriangulatePolygonMeshOption": "triangulatepolygonmeshoption_none"}})",
-         kIsValueSpecified_Yes, noKirm},
+         kIsValueSpecified_Yes, kNoKirm},
     };
     const EditableModelingServiceSettings defaults;
     for (const Case& c : cases) {
@@ -427,9 +430,6 @@ TEST(SettingsJournalTextTest, MembersHoldValuesOfTheirFieldsTypes)
         IsValueSpecifiedEnum answer;
         std::vector<std::string> changed;  // against a default hub
     };
-    const std::vector<std::string> noKirm = {"wantKirmConversion", "kirmConversionSettings"};
-    const std::vector<std::string> stitch = {"wantKirmConversion", "kirmConversionSettings", "wantStitch",
-                                             "stitchSettings"};
     const Case cases[] = {
         // A boolean.
         {R"({"bWantStitch": "yes"})", kIsValueSpecified_No, {}},
@@ -438,15 +438,15 @@ TEST(SettingsJournalTextTest, MembersHoldValuesOfTheirFieldsTypes)
         {R"({"bWantStitch": {}})", kIsValueSpecified_No, {}},
         {R"({"bWantStitch": [true]})", kIsValueSpecified_No, {}},
         {R"({"bWantStitch": true, "bWantStitch": "yes"})", kIsValueSpecified_No, {}},
-        {R"({"bWantStitch": true})", kIsValueSpecified_Yes, stitch},
-        {R"({"bWantStitch": null})", kIsValueSpecified_Yes, noKirm},
+        {R"({"bWantStitch": true})", kIsValueSpecified_Yes, kStitch},
+        {R"({"bWantStitch": null})", kIsValueSpecified_Yes, kNoKirm},
         // A number.
         {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": true}})", kIsValueSpecified_No, {}},
         {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": {}}})", kIsValueSpecified_No, {}},
         {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": [0.5]}})", kIsValueSpecified_No, {}},
-        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": "0.5"}})", kIsValueSpecified_Yes, stitch},
-        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": "NaN"}})", kIsValueSpecified_Yes, stitch},
-        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": "-Infinity"}})", kIsValueSpecified_Yes, stitch},
+        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": "0.5"}})", kIsValueSpecified_Yes, kStitch},
+        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": "NaN"}})", kIsValueSpecified_Yes, kStitch},
+        {R"({"bWantStitch": true, "pStitchSettings": {"tolerance": "-Infinity"}})", kIsValueSpecified_Yes, kStitch},
         {R"({"bWantConvertPolygonMeshToBRep": true,
              "pPolygonMeshToBRepConversionSettings": {"polygonCountConversionThreshold": false}})",
          kIsValueSpecified_No, {}},
@@ -468,7 +468,7 @@ TEST(SettingsJournalTextTest, MembersHoldValuesOfTheirFieldsTypes)
          kIsValueSpecified_Yes,
          {"wantKirmConversion", "kirmConversionSettings", "wantKirmApproximation", "kirmApproximationSettings"}},
         // Members no schema defines are not looked into, at any depth.
-        {R"({"unknown": {"bWantStitch": "yes", "pStitchSettings": 1}})", kIsValueSpecified_Yes, noKirm},
+        {R"({"unknown": {"bWantStitch": "yes", "pStitchSettings": 1}})", kIsValueSpecified_Yes, kNoKirm},
     };
     const EditableModelingServiceSettings defaults;
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ctime>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@
 #include <boost/serialization/void_cast.hpp>
 
 #include "zel/core/Time.h"
+#include "zel/core/internal/UTF8Sequence.h"
 #include "zel/eventlog/internal/LogClassRegistry.h"
 #include "zel/eventlog/internal/LogIArchive.h"
 #include "zel/eventlog/internal/LogOArchive.h"
@@ -110,52 +112,6 @@ V Get(IArchive& ar, const char* name)
     return value;
 }
 
-// The sequence at `p` of a UTF-8 text: its length, and whether it is a
-// well-formed character. An ill-formed one is its longest start that could
-// still have begun a character (at least its first byte): a stray
-// continuation byte, an overlong form, an encoded surrogate, a code point
-// past U+10FFFF, a sequence cut short. Each such start counts as one
-// character, as most decoders count it.
-struct Utf8Sequence {
-    size_t length;
-    bool valid;
-};
-
-Utf8Sequence Utf8SequenceAt(const unsigned char* p)
-{
-    const unsigned char lead = p[0];
-    if (lead < 0x80) {
-        return {1, true};
-    }
-    // The range of the second byte that neither overlong forms, surrogates
-    // nor code points past U+10FFFF fall into.
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return {1, false};
-    }
-    if (p[1] < low || p[1] > high) {
-        return {1, false};
-    }
-    for (size_t i = 2; i < length; ++i) {
-        if (p[i] < 0x80 || p[i] > 0xBF) {
-            return {i, false};   // also stops at the terminating NUL
-        }
-    }
-    return {length, true};
-}
-
 // U+FFFD as the widened bytes of its UTF-8 form.
 constexpr wchar_t kReplacementBytes[] = {0xEF, 0xBF, 0xBD};
 
@@ -174,7 +130,7 @@ void PutBytes(OArchive& ar, const char* name, const char* text)
                 OArchive::AppendEscaped(out, static_cast<wchar_t>(*p++));
                 continue;
             }
-            const Utf8Sequence sequence = Utf8SequenceAt(p);
+            const internal::UTF8Sequence sequence = internal::UTF8SequenceAt(p, std::numeric_limits<size_t>::max());
             if (sequence.valid) {
                 out.append(p, p + sequence.length);
             } else {

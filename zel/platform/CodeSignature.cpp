@@ -20,6 +20,7 @@
 
 #include "zel/platform/AccountTests.h"
 #include "zel/platform/DescriptorIO.h"
+#include "zel/platform/InputFile.h"
 
 namespace Zel::platform {
 namespace {
@@ -165,17 +166,16 @@ bool ReadTrustedFile(const std::string& path, std::string& bytes, size_t limit)
     if (!absolute || !IsTrustedFolderChain(absolute.get())) {
         return false;
     }
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    const int descriptor = file.Get();
-    if (descriptor < 0) {
+    const InputFile file = OpenInputFile(path.c_str(), limit);
+    if (file.error != 0) {
         return false;
     }
+    const int descriptor = file.descriptor.Get();
     struct stat info {};
-    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) || !IsTrustedOwner(info.st_uid) ||
-        (info.st_mode & (S_IWGRP | S_IWOTH)) != 0 || static_cast<uint64_t>(info.st_size) > limit) {
+    if (::fstat(descriptor, &info) != 0 || !IsTrustedOwner(info.st_uid) || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
         return false;
     }
-    std::string read(static_cast<size_t>(info.st_size), '\0');
+    std::string read(static_cast<size_t>(file.size), '\0');
     if (ReadAllAt(descriptor, read.data(), read.size(), 0) != 0) {
         return false;
     }

@@ -1,8 +1,10 @@
 #include "zel/platform/DescriptorIO.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace Zel::platform {
 
@@ -53,6 +55,22 @@ int ReadAllAt(int descriptor, void* buffer, size_t size, uint64_t offset)
         size -= static_cast<size_t>(got);
     }
     return 0;
+}
+
+bool ReplaceWithStagedFile(int folder, const char* staged, const char* name, mode_t mode, const void* data,
+                           size_t size, const std::function<bool(int)>& prepare)
+{
+    Descriptor file(::openat(folder, staged, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!file.IsOpen()) {
+        return false;
+    }
+    bool written = prepare(file.Get()) && WriteAll(file.Get(), data, size) == 0 && ::fsync(file.Get()) == 0;
+    written = ::close(file.Release()) == 0 && written;
+    if (!written || ::renameat(folder, staged, folder, name) != 0) {
+        ::unlinkat(folder, staged, 0);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Zel::platform

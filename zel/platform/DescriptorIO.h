@@ -9,8 +9,11 @@
 // Internal to the library. Nothing here throws.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace Zel::platform {
 
@@ -54,5 +57,16 @@ int WriteAll(int descriptor, const void* data, size_t size);
 // own offset is left alone); otherwise the errno of the read that failed,
 // EIO when the file ends before. The buffer's content is then unspecified.
 int ReadAllAt(int descriptor, void* buffer, size_t size, uint64_t offset);
+
+// Puts `size` bytes in the place of `name` in `folder` (a folder's
+// descriptor, or AT_FDCWD): they go into a new file `staged` beside it,
+// created with `mode` (never over an entry already there, never through a
+// link) and readied by `prepare` on its descriptor, which may refuse; once
+// they are on disk and the file is closed, it is renamed over `name`. A full
+// disk or a failed close never passes for a complete file nor leaves a
+// truncated one in place of the old, and the staged file never outlives a
+// failure. True once the file is in place.
+bool ReplaceWithStagedFile(int folder, const char* staged, const char* name, mode_t mode, const void* data,
+                           size_t size, const std::function<bool(int)>& prepare);
 
 }  // namespace Zel::platform

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "zel/core/internal/UTF8Sequence.h"
+
 namespace Zel::AECSourceTypeUtils::IFC {
 
 namespace {
@@ -158,39 +160,6 @@ private:
     size_t m_length = 0;
 };
 
-// The length of the well-formed UTF-8 sequence that starts at text[0] (a lead
-// byte of 0x80 or above), or 0 when it is ill-formed or cut off: overlong
-// forms, encoded surrogates and code points above U+10FFFF are refused.
-size_t SequenceLength(const unsigned char* text, size_t available)
-{
-    const unsigned char lead = text[0];
-    size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (available < length || text[1] < low || text[1] > high) {
-        return 0;
-    }
-    for (size_t i = 2; i < length; ++i) {
-        if (text[i] < 0x80 || text[i] > 0xBF) {
-            return 0;
-        }
-    }
-    return length;
-}
-
 // Whether text is well-formed UTF-8 without a zero byte; ascii tells whether
 // it is plain ASCII.
 bool IsWellFormed(const char* text, size_t length, bool& ascii)
@@ -205,12 +174,12 @@ bool IsWellFormed(const char* text, size_t length, bool& ascii)
             ++i;
             continue;
         }
-        const size_t sequence = SequenceLength(bytes + i, length - i);
-        if (sequence == 0) {
+        const internal::UTF8Sequence sequence = internal::UTF8SequenceAt(bytes + i, length - i);
+        if (!sequence.valid) {
             return false;
         }
         ascii = false;
-        i += sequence;
+        i += sequence.length;
     }
     return true;
 }

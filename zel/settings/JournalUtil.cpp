@@ -115,10 +115,8 @@ bool TakeOver(int descriptor, const Replaced& replaced)
 }
 
 // The text in a new file beside target, renamed over it once it is complete
-// on disk: a full disk or a failed close must not pass for a journal, nor
-// leave a truncated one in place of the old. Every step names entries
-// relative to the folder opened once, so the folder cannot change under the
-// staged file.
+// on disk. Every step names entries relative to the folder opened once, so
+// the folder cannot change under the staged file.
 bool ReplaceFileWith(const std::string& target, const UTF8String& text)
 {
     const size_t slash = target.rfind('/');
@@ -134,19 +132,9 @@ bool ReplaceFileWith(const std::string& target, const UTF8String& text)
     if (!folder.IsOpen() || !MayReplace(folder.Get(), name.c_str(), replaced) || !StagingName(staged)) {
         return false;
     }
-    const int descriptor =
-        ::openat(folder.Get(), staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (descriptor < 0) {
-        return false;
-    }
-    bool written = TakeOver(descriptor, replaced) && platform::WriteAll(descriptor, text.Value(), text.Length()) == 0 &&
-                   ::fsync(descriptor) == 0;
-    written = ::close(descriptor) == 0 && written;
-    if (!written || ::renameat(folder.Get(), staged.c_str(), folder.Get(), name.c_str()) != 0) {
-        ::unlinkat(folder.Get(), staged.c_str(), 0);
-        return false;
-    }
-    return true;
+    return platform::ReplaceWithStagedFile(folder.Get(), staged.c_str(), name.c_str(), 0666, text.Value(),
+                                           text.Length(),
+                                           [&replaced](int descriptor) { return TakeOver(descriptor, replaced); });
 }
 
 }  // namespace

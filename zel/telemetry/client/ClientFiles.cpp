@@ -16,6 +16,7 @@
 #include "zel/platform/FileStatus.h"
 #include "zel/platform/FileTree.h"
 #include "zel/platform/FolderReader.h"
+#include "zel/platform/InputFile.h"
 #include "zel/platform/PrivateFolder.h"
 #include "zel/platform/ProcessMemory.h"
 #include "zel/telemetry/client/ClientPaths.h"
@@ -372,13 +373,16 @@ std::string DecodeTextBytes(std::string_view bytes)
 bool ReadTextFile(std::u16string_view path, std::string& text, int64_t length)
 {
     text.clear();
-    // Without blocking: a pipe in the file's place must not stall the reader.
-    UniqueFileHandle file(path.empty() ? nullptr : Open(SystemPath(path), O_RDONLY | O_NONBLOCK));
-    struct stat info {};
-    if (!file || ::fstat(file->fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (path.empty()) {
         return false;
     }
-    const int64_t size = static_cast<int64_t>(info.st_size);
+    // A pipe in the file's place must not stall the reader.
+    Zel::platform::InputFile input = Zel::platform::OpenInputFile(SystemPath(path).c_str());
+    if (input.error != 0) {
+        return false;
+    }
+    UniqueFileHandle file(new OpenFile{input.descriptor.Release()});
+    const int64_t size = static_cast<int64_t>(input.size);
     const int64_t wanted = length < 0 ? size : std::min(length, size);
     if (wanted > kMaxTextFileBytes) {
         return false;

@@ -72,17 +72,13 @@ bool ReplaceSlpFile(const std::u16string& path, const std::string& text)
     }
     const std::string target = WideToUtf8(path);
     const std::string staged = target + ".zel-" + random;
-    const int fd = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return false;
-    }
-    struct stat existing {};
-    bool written = (::lstat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode) ||
-                    ::fchmod(fd, existing.st_mode & 0777) == 0) &&
-                   Zel::platform::WriteAll(fd, text.data(), text.size()) == 0 && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(staged.c_str(), target.c_str()) != 0) {
-        ::unlink(staged.c_str());
+    const auto keepMode = [&target](int fd) {
+        struct stat existing {};
+        return ::lstat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode) ||
+               ::fchmod(fd, existing.st_mode & 0777) == 0;
+    };
+    if (!Zel::platform::ReplaceWithStagedFile(AT_FDCWD, staged.c_str(), target.c_str(), 0600, text.data(), text.size(),
+                                              keepMode)) {
         return false;
     }
     SetFileAccess(path, DefaultAccessMask(), 0);
