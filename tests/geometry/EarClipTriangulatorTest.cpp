@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/geometry/GeneratedOutlines.h"
+#include "tests/support/GeneratedOutlines.h"
 #include "zel/geometry/EarClipTriangulator.h"
 #include "zel/geometry/MeshUtil.h"
 
