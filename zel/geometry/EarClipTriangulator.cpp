@@ -254,12 +254,15 @@ public:
         // m lies on the ring (within rounding): the hole goes in where it
         // touches, not by a bridge along an edge.
         const bool touching = hit.x <= at.x + m_touch;
-        if (touching && hit.vertex == kNone) return JoinOnEdge(m);
+        // Where the edge is not found along the ring (split since it was
+        // listed), the end of the edge the ray met is bridged to as usual.
+        if (touching && hit.vertex == kNone && JoinOnEdge(m)) return true;
         const PlanePoint target = hit.vertex != kNone ? m_ring.At(hit.vertex) : Visible(at, hit);
         // The bridge leaves the ring towards m. Where the hole touches the ring
         // at m there is no bridge to follow: the hole itself must lie on the
         // ring's side there.
-        const PlanePoint toward = touching ? IntoHole(m) : PlanePoint{at.x - target.x, at.y - target.y};
+        const PlanePoint toward =
+            touching && hit.vertex != kNone ? IntoHole(m) : PlanePoint{at.x - target.x, at.y - target.y};
         const uint32_t t = NodeAt(target, toward);
         if (t == kNone) return false;
         m_cut[m_ring[m].loop] = 1;
@@ -483,20 +486,40 @@ private:
     // The node at the given coordinates whose wedge holds the direction to
     // the hole. A point where the ring touches itself, or that a bridge
     // already ends at, has several nodes; one of them has the hole's side.
+    // Where holes touch at the point without a bridge between them there,
+    // the wedge of each passes over the others' (a hole's corner sees all
+    // round it but its own angle), so several wedges hold the direction: the
+    // hole's side is the one whose first edge lies nearest before it.
     uint32_t NodeAt(const PlanePoint& target, const PlanePoint& toward) const
     {
-        uint32_t first = kNone;
+        uint32_t first = kNone, best = kNone;
+        double bestTurn = 0.0;
         const auto consider = [&](uint32_t n) {
-            if (!Same(m_ring.At(n), target)) return false;
+            if (!Same(m_ring.At(n), target)) return;
             if (first == kNone) first = n;
-            return m_ring.WedgeHolds(n, toward);
+            if (!m_ring.WedgeHolds(n, toward)) return;
+            const uint32_t next = m_ring.Distinct(n, true);
+            const double turn =
+                next == n ? 0.0 : TurnTo({m_ring.At(next).x - target.x, m_ring.At(next).y - target.y}, toward);
+            if (best == kNone || turn < bestTurn) {
+                best = n;
+                bestTurn = turn;
+            }
         };
         const uint32_t band = Band(target.y);
         for (uint32_t i = m_nodeStart[band]; i < m_nodeStart[band + 1]; ++i)
-            if (Live(m_nodes[i]) && consider(m_nodes[i])) return m_nodes[i];
+            if (Live(m_nodes[i])) consider(m_nodes[i]);
         for (const uint32_t n : m_copies)
-            if (Live(n) && consider(n)) return n;
-        return first;
+            if (Live(n)) consider(n);
+        return best != kNone ? best : first;
+    }
+
+    // The counter-clockwise turn from direction e to direction d, from 0 up
+    // to a full turn.
+    static double TurnTo(const PlanePoint& e, const PlanePoint& d)
+    {
+        const double turn = std::atan2(e.x * d.y - e.y * d.x, e.x * d.x + e.y * d.y);
+        return turn < 0.0 ? turn + 2.0 * M_PI : turn;
     }
 
     // Joins m's ring into the ring's edge that m lies on, u-w, as u, m, ...
