@@ -16,7 +16,7 @@
 #include "zel/geometry/MeshUtil.h"
 // The ear clipper on its own, beside the whole call.
 #include "zel/geometry/internal/EarClipTriangulator.h"
-#include "tests/geometry/GeneratedOutlines.h"
+#include "tests/support/GeneratedOutlines.h"
 
 namespace {
 

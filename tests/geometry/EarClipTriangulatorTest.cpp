@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/geometry/GeneratedOutlines.h"
+#include "tests/support/GeneratedOutlines.h"
 #include "zel/geometry/internal/EarClipTriangulator.h"
 #include "zel/geometry/MeshUtil.h"
 
@@ -90,6 +90,16 @@ void ExpectTriangulated(const Outline& outline, const std::array<double, 3>& ori
     EXPECT_NEAR(sum, outline.Area(), slack);
 }
 
+// Turned or mirrored exactly: the hole cutter looks one way.
+void Turn(Outline& outline, unsigned symmetry)
+{
+    for (auto& p : outline.points) {
+        if (symmetry & 1) std::swap(p.x, p.y);
+        if (symmetry & 2) p.x = -p.x;
+        if (symmetry & 4) p.y = -p.y;
+    }
+}
+
 TEST(EarClipTriangulatorTest, GeneratedLakesOfEverySizeAreCovered) {
     std::mt19937 random(4646);
     // Fewer of the larger ones, to stay quick under the sanitizers.
@@ -105,17 +115,38 @@ TEST(EarClipTriangulatorTest, GeneratedLakesOfEverySizeAreCovered) {
             const bool clockwise = random() % 2;
             SCOPED_TRACE(std::to_string(size.vertices) + " vertices, " + std::to_string(holes) + " holes, seed " +
                          std::to_string(seed) + (clockwise ? ", clockwise" : ""));
-            // Turned or mirrored exactly: the hole cutter looks one way.
             Outline lake = testing::Lake(size.vertices, holes, seed, clockwise);
-            const unsigned symmetry = random() % 8;
-            for (auto& p : lake.points) {
-                if (symmetry & 1) std::swap(p.x, p.y);
-                if (symmetry & 2) p.x = -p.x;
-                if (symmetry & 4) p.y = -p.y;
-            }
+            Turn(lake, random() % 8);
             ExpectClipped(lake);
             if (HasFatalFailure()) return;
         }
+    }
+}
+
+// Lakes where a shore island's bridge runs along a row of islands to the
+// corner where four of them meet: of the ring's visits to that point, the
+// wedges of those whose islands are not yet bridged there hold every
+// direction but their own island's, and only one is the water the bridge
+// comes through.
+TEST(EarClipTriangulatorTest, BridgeToWhereFourIslandsMeetEntersThroughTheWater) {
+    const struct {
+        uint32_t vertices, holes, seed;
+        bool clockwise;
+        unsigned symmetry;
+    } cases[] = {
+        {1000, 6, 3823473466u, false, 4},
+        {1000, 6, 3823473466u, true, 4},
+        {1000, 8, 483462767u, true, 1},
+        {1000, 8, 787078126u, true, 7},
+        {10000, 73, 1674464917u, false, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.vertices) + " vertices, " + std::to_string(c.holes) + " holes, seed " +
+                     std::to_string(c.seed) + (c.clockwise ? ", clockwise" : "") + ", symmetry " +
+                     std::to_string(c.symmetry));
+        Outline lake = testing::Lake(c.vertices, c.holes, c.seed, c.clockwise);
+        Turn(lake, c.symmetry);
+        ExpectClipped(lake);
     }
 }
 

@@ -149,6 +149,7 @@ struct Ring {
 // nearly square ones, at most 4096 a side (for outlines of extreme aspect).
 class Grid {
 public:
+    Grid() = default;
     Grid(double left, double right, double low, double high, uint32_t cells) : m_left(left), m_low(low)
     {
         const double width = right - left, height = high - low;
@@ -170,6 +171,7 @@ public:
     }
 
     size_t Cells() const { return static_cast<size_t>(m_across) * m_down; }
+    uint32_t Across() const { return m_across; }
     uint32_t Cell(uint32_t column, uint32_t row) const { return row * m_across + column; }
     uint32_t Column(double x) const { return Index(x - m_left, m_scaleX, m_across); }
     uint32_t Row(double y) const { return Index(y - m_low, m_scaleY, m_down); }
@@ -182,64 +184,117 @@ private:
         return static_cast<uint32_t>(std::min(i, static_cast<double>(count - 1)));
     }
 
-    double m_left;
-    double m_low;
+    double m_left = 0.0;
+    double m_low = 0.0;
     uint32_t m_across = 1;
     uint32_t m_down = 1;
     double m_scaleX = 0.0;
     double m_scaleY = 0.0;
 };
 
-// Cuts holes into the ring. Horizontal bands over the polygon's height list
-// the edges that reach into each band and the vertices in it, so that a
-// hole's bridge is found from the band of its rightmost vertex and the bands
-// of one triangle beside it, not from every edge. A hole's edges and vertices
-// count only once it is cut in.
+// Visits each cell of the grid that the segment p-q passes within the
+// distance pad.
+template <typename Visit>
+void EachCell(const Grid& grid, const PlanePoint& p, const PlanePoint& q, double pad, Visit&& visit)
+{
+    const uint32_t c0 = grid.Column(std::min(p.x, q.x) - pad);
+    const uint32_t c1 = grid.Column(std::max(p.x, q.x) + pad);
+    for (uint32_t c = c0; c <= c1; ++c) {
+        // The segment's heights within the column, pad to spare, the
+        // column widened by pad too: a point that rounds into the column
+        // lies on a steep segment far above or below its part inside.
+        double y0 = std::min(p.y, q.y), y1 = std::max(p.y, q.y);
+        if (c0 != c1 && p.x != q.x) {
+            const double x0 = std::max(std::min(p.x, q.x), grid.ColumnStart(c) - pad);
+            const double x1 = std::min(std::max(p.x, q.x), grid.ColumnStart(c + 1) + pad);
+            const double ya = p.y + (x0 - p.x) / (q.x - p.x) * (q.y - p.y);
+            const double yb = p.y + (x1 - p.x) / (q.x - p.x) * (q.y - p.y);
+            y0 = std::max(y0, std::min(ya, yb));
+            y1 = std::min(y1, std::max(ya, yb));
+        }
+        const uint32_t r1 = grid.Row(y1 + pad);
+        for (uint32_t r = grid.Row(y0 - pad); r <= r1; ++r) visit(grid.Cell(c, r));
+    }
+}
+
+// Per cell of a grid, a list of what was added after the grid's lists were
+// built, in the order it was added: threaded through one array, so that
+// adding costs no allocation of its own.
+class CellLists {
+public:
+    explicit CellLists(size_t cells = 0) : m_head(cells, kNone), m_tail(cells, kNone) {}
+
+    void Add(uint32_t cell, uint32_t item)
+    {
+        const uint32_t link = static_cast<uint32_t>(m_links.size());
+        m_links.push_back({item, kNone});
+        if (m_tail[cell] == kNone) m_head[cell] = link; else m_links[m_tail[cell]].next = link;
+        m_tail[cell] = link;
+    }
+
+    template <typename Visit>
+    void Each(uint32_t cell, Visit&& visit) const
+    {
+        for (uint32_t l = m_head[cell]; l != kNone; l = m_links[l].next) visit(m_links[l].item);
+    }
+
+private:
+    struct Link {
+        uint32_t item;
+        uint32_t next;
+    };
+    std::vector<uint32_t> m_head;
+    std::vector<uint32_t> m_tail;
+    std::vector<Link> m_links;
+};
+
+// Cuts holes into the ring. A grid of about one cell per vertex lists the
+// edges that pass each cell and the vertices in it, so that a hole's bridge
+// is found from the cells that its ray passes up to the first edge and the
+// cells of one triangle beside it, not from every edge: bands across the
+// whole width would hold edges in proportion to the outline's length, and a
+// lake with a thousand islands makes a thousand rays. A hole's edges and
+// vertices count only once it is cut in.
 class HoleCutter {
 public:
     HoleCutter(Ring& ring, uint32_t loopCount) : m_ring(ring), m_cut(loopCount, 0)
     {
         m_cut[0] = 1;
         const uint32_t count = static_cast<uint32_t>(ring.nodes.size());
-        double low = ring.At(0).y, high = low, left = ring.At(0).x, right = left, rise = 0.0;
+        double low = ring.At(0).y, high = low, left = ring.At(0).x, right = left;
         for (uint32_t n = 0; n < count; ++n) {
             low = std::min(low, ring.At(n).y);
             high = std::max(high, ring.At(n).y);
             left = std::min(left, ring.At(n).x);
             right = std::max(right, ring.At(n).x);
-            rise += std::fabs(ring.At(ring[n].next).y - ring.At(n).y);
         }
         m_touch = kTouch * std::max(right - left, high - low);
-        // About four band entries per edge: edges that span many bands make
-        // for fewer, taller bands.
-        const double height = high - low;
-        double bands = rise > 0.0 ? 3.0 * count * (height / rise) : 1.0;
-        bands = std::max(1.0, std::min(bands, static_cast<double>(count)));
-        m_bands = static_cast<uint32_t>(bands);
-        m_low = low;
-        m_scale = height > 0.0 ? m_bands / height : 0.0;
+        m_grid = Grid(left, right, low, high, count);
 
-        // Each list in two passes: count per band, then fill.
-        m_edgeStart.assign(m_bands + 1, 0);
-        m_nodeStart.assign(m_bands + 1, 0);
+        // Each list in two passes: count per cell, then fill.
+        const size_t cells = m_grid.Cells();
+        m_edgeStart.assign(cells + 1, 0);
+        m_nodeStart.assign(cells + 1, 0);
         for (uint32_t n = 0; n < count; ++n) {
-            const auto [from, to] = Span(n);
-            for (uint32_t b = from; b <= to; ++b) ++m_edgeStart[b + 1];
-            ++m_nodeStart[Band(ring.At(n).y) + 1];
+            EachCell(m_grid, ring.At(n), ring.At(ring[n].next), m_touch, [&](uint32_t cell) { ++m_edgeStart[cell + 1]; });
+            ++m_nodeStart[CellOf(ring.At(n)) + 1];
         }
-        for (uint32_t b = 0; b < m_bands; ++b) {
-            m_edgeStart[b + 1] += m_edgeStart[b];
-            m_nodeStart[b + 1] += m_nodeStart[b];
+        for (size_t c = 0; c < cells; ++c) {
+            m_edgeStart[c + 1] += m_edgeStart[c];
+            m_nodeStart[c + 1] += m_nodeStart[c];
         }
-        m_edges.resize(m_edgeStart[m_bands]);
-        m_nodes.resize(m_nodeStart[m_bands]);
+        m_edges.resize(m_edgeStart[cells]);
+        m_nodes.resize(m_nodeStart[cells]);
         std::vector<uint32_t> edgeFill(m_edgeStart.begin(), m_edgeStart.end() - 1);
         std::vector<uint32_t> nodeFill(m_nodeStart.begin(), m_nodeStart.end() - 1);
         for (uint32_t n = 0; n < count; ++n) {
-            const auto [from, to] = Span(n);
-            for (uint32_t b = from; b <= to; ++b) m_edges[edgeFill[b]++] = {n, ring[n].next};
-            m_nodes[nodeFill[Band(ring.At(n).y)]++] = n;
+            const ListedEdge e{{n, ring[n].next}, ring[n].loop};
+            EachCell(m_grid, ring.At(n), ring.At(ring[n].next), m_touch,
+                     [&](uint32_t cell) { m_edges[edgeFill[cell]++] = e; });
+            m_nodes[nodeFill[CellOf(ring.At(n))]++] = {n, ring[n].loop};
         }
+        m_bridgeCells = CellLists(cells);
+        m_copyCells = CellLists(cells);
         SplitTouchedEdges(count);
     }
 
@@ -254,12 +309,15 @@ public:
         // m lies on the ring (within rounding): the hole goes in where it
         // touches, not by a bridge along an edge.
         const bool touching = hit.x <= at.x + m_touch;
-        if (touching && hit.vertex == kNone) return JoinOnEdge(m);
+        // Where the edge is not found along the ring (split since it was
+        // listed), the end of the edge the ray met is bridged to as usual.
+        if (touching && hit.vertex == kNone && JoinOnEdge(m)) return true;
         const PlanePoint target = hit.vertex != kNone ? m_ring.At(hit.vertex) : Visible(at, hit);
         // The bridge leaves the ring towards m. Where the hole touches the ring
         // at m there is no bridge to follow: the hole itself must lie on the
         // ring's side there.
-        const PlanePoint toward = touching ? IntoHole(m) : PlanePoint{at.x - target.x, at.y - target.y};
+        const PlanePoint toward =
+            touching && hit.vertex != kNone ? IntoHole(m) : PlanePoint{at.x - target.x, at.y - target.y};
         const uint32_t t = NodeAt(target, toward);
         if (t == kNone) return false;
         m_cut[m_ring[m].loop] = 1;
@@ -279,18 +337,7 @@ private:
         Edge edge{kNone, kNone};  // or the inside of this edge
     };
 
-    uint32_t Band(double y) const
-    {
-        const double b = std::max(0.0, (y - m_low) * m_scale);
-        return static_cast<uint32_t>(std::min(b, static_cast<double>(m_bands - 1)));
-    }
-
-    std::pair<uint32_t, uint32_t> Span(uint32_t n) const
-    {
-        const double y0 = m_ring.At(n).y;
-        const double y1 = m_ring.At(m_ring[n].next).y;
-        return {Band(std::min(y0, y1)), Band(std::max(y0, y1))};
-    }
+    uint32_t CellOf(const PlanePoint& p) const { return m_grid.Cell(m_grid.Column(p.x), m_grid.Row(p.y)); }
 
     bool Live(uint32_t n) const { return m_cut[m_ring[n].loop] != 0; }
 
@@ -306,55 +353,17 @@ private:
             double along;   // where on the edge, from 0 to 1
             uint32_t vertex;
         };
-        // A grid of about one cell per vertex over the polygon's bounds, each
-        // edge listed in the cells it passes (within the touch distance), so
-        // that a vertex meets the few edges near it whatever the outline's
-        // shape: bands across the whole width hold edges in proportion to
-        // the outline's length.
-        double left = m_ring.At(0).x, right = left, low = m_ring.At(0).y, high = low;
-        for (uint32_t n = 0; n < count; ++n) {
-            left = std::min(left, m_ring.At(n).x);
-            right = std::max(right, m_ring.At(n).x);
-            low = std::min(low, m_ring.At(n).y);
-            high = std::max(high, m_ring.At(n).y);
-        }
-        const Grid grid(left, right, low, high, count);
-        const auto eachCell = [&](uint32_t n, auto&& visit) {
-            const PlanePoint& p = m_ring.At(n);
-            const PlanePoint& q = m_ring.At(m_ring[n].next);
-            const uint32_t c0 = grid.Column(std::min(p.x, q.x) - m_touch);
-            const uint32_t c1 = grid.Column(std::max(p.x, q.x) + m_touch);
-            for (uint32_t c = c0; c <= c1; ++c) {
-                // The edge's heights within the column, a touch to spare.
-                double y0 = std::min(p.y, q.y), y1 = std::max(p.y, q.y);
-                if (c0 != c1 && p.x != q.x) {
-                    const double x0 = std::max(std::min(p.x, q.x), grid.ColumnStart(c));
-                    const double x1 = std::min(std::max(p.x, q.x), grid.ColumnStart(c + 1));
-                    const double ya = p.y + (x0 - p.x) / (q.x - p.x) * (q.y - p.y);
-                    const double yb = p.y + (x1 - p.x) / (q.x - p.x) * (q.y - p.y);
-                    y0 = std::max(y0, std::min(ya, yb));
-                    y1 = std::min(y1, std::max(ya, yb));
-                }
-                const uint32_t r1 = grid.Row(y1 + m_touch);
-                for (uint32_t r = grid.Row(y0 - m_touch); r <= r1; ++r) visit(grid.Cell(c, r));
-            }
-        };
-        std::vector<uint32_t> start(grid.Cells() + 1, 0);
-        for (uint32_t n = 0; n < count; ++n) eachCell(n, [&](uint32_t cell) { ++start[cell + 1]; });
-        for (size_t c = 1; c < start.size(); ++c) start[c] += start[c - 1];
-        std::vector<uint32_t> listed(start.back());
-        {
-            std::vector<uint32_t> fill(start.begin(), start.end() - 1);
-            for (uint32_t n = 0; n < count; ++n) eachCell(n, [&](uint32_t cell) { listed[fill[cell]++] = n; });
-        }
-
+        // The edges of the cells, listed within the touch distance of each
+        // cell, so that a vertex meets the few edges near it whatever the
+        // outline's shape, those of its own loop passed over by their loop.
         std::vector<Split> splits;
         for (uint32_t n = 0; n < count; ++n) {
             const PlanePoint& o = m_ring.At(n);
-            const uint32_t cell = grid.Cell(grid.Column(o.x), grid.Row(o.y));
-            for (uint32_t i = start[cell]; i < start[cell + 1]; ++i) {
-                const Edge e{listed[i], m_ring[listed[i]].next};
-                if (m_ring[e.from].loop == m_ring[n].loop) continue;
+            const uint32_t cell = CellOf(o);
+            const uint32_t loop = m_ring[n].loop;
+            for (uint32_t i = m_edgeStart[cell]; i < m_edgeStart[cell + 1]; ++i) {
+                if (m_edges[i].loop == loop) continue;
+                const Edge e = m_edges[i].edge;
                 const PlanePoint& p = m_ring.At(e.from);
                 const PlanePoint& q = m_ring.At(e.to);
                 const double dx = q.x - p.x, dy = q.y - p.y;
@@ -384,7 +393,7 @@ private:
             m_ring[c].loop = m_ring[u].loop;
             m_ring.Link(u, c);
             m_ring.Link(c, w);
-            m_copies.push_back(c);
+            AddCopy(c);
         }
     }
 
@@ -418,10 +427,16 @@ private:
                 (hit.x == best.x && hit.vertex != kNone && best.vertex == kNone))
                 best = hit;
         };
-        const uint32_t band = Band(at.y);
-        for (uint32_t i = m_edgeStart[band]; i < m_edgeStart[band + 1]; ++i)
-            if (Live(m_edges[i].from)) consider(m_edges[i]);
-        for (const Edge& e : m_bridges) consider(e);
+        // Cell by cell along the ray, up to the column of the nearest
+        // crossing: an edge crossing further on is listed there too.
+        const uint32_t row = m_grid.Row(at.y);
+        for (uint32_t c = m_grid.Column(at.x - m_touch); c < m_grid.Across(); ++c) {
+            const uint32_t cell = m_grid.Cell(c, row);
+            for (uint32_t i = m_edgeStart[cell]; i < m_edgeStart[cell + 1]; ++i)
+                if (m_cut[m_edges[i].loop] != 0) consider(m_edges[i].edge);
+            m_bridgeCells.Each(cell, [&](uint32_t i) { consider(m_bridges[i]); });
+            if (best.found && best.x < m_grid.ColumnStart(c + 1)) break;
+        }
         return best;
     }
 
@@ -454,11 +469,17 @@ private:
                 bestDy = dy;
             }
         };
-        const uint32_t last = Band(high);
-        for (uint32_t i = m_nodeStart[Band(low)]; i < m_nodeStart[last + 1]; ++i)
-            if (Live(m_nodes[i])) consider(m_nodes[i]);
-        for (const uint32_t n : m_copies)
-            if (Live(n)) consider(n);
+        const uint32_t c1 = m_grid.Column(end.x), r1 = m_grid.Row(high);
+        for (uint32_t r = m_grid.Row(low); r <= r1; ++r) {
+            for (uint32_t c = m_grid.Column(at.x); c <= c1; ++c) {
+                const uint32_t cell = m_grid.Cell(c, r);
+                for (uint32_t i = m_nodeStart[cell]; i < m_nodeStart[cell + 1]; ++i)
+                    if (m_cut[m_nodes[i].loop] != 0) consider(m_nodes[i].node);
+                m_copyCells.Each(cell, [&](uint32_t n) {
+                    if (Live(n)) consider(n);
+                });
+            }
+        }
         return best;
     }
 
@@ -483,25 +504,46 @@ private:
     // The node at the given coordinates whose wedge holds the direction to
     // the hole. A point where the ring touches itself, or that a bridge
     // already ends at, has several nodes; one of them has the hole's side.
+    // Where holes touch at the point without a bridge between them there,
+    // the wedge of each passes over the others' (a hole's corner sees all
+    // round it but its own angle), so several wedges hold the direction: the
+    // hole's side is the one whose first edge lies nearest before it.
     uint32_t NodeAt(const PlanePoint& target, const PlanePoint& toward) const
     {
-        uint32_t first = kNone;
+        uint32_t first = kNone, best = kNone;
+        double bestTurn = 0.0;
         const auto consider = [&](uint32_t n) {
-            if (!Same(m_ring.At(n), target)) return false;
+            if (!Same(m_ring.At(n), target)) return;
             if (first == kNone) first = n;
-            return m_ring.WedgeHolds(n, toward);
+            if (!m_ring.WedgeHolds(n, toward)) return;
+            const uint32_t next = m_ring.Distinct(n, true);
+            const double turn =
+                next == n ? 0.0 : TurnTo({m_ring.At(next).x - target.x, m_ring.At(next).y - target.y}, toward);
+            if (best == kNone || turn < bestTurn) {
+                best = n;
+                bestTurn = turn;
+            }
         };
-        const uint32_t band = Band(target.y);
-        for (uint32_t i = m_nodeStart[band]; i < m_nodeStart[band + 1]; ++i)
-            if (Live(m_nodes[i]) && consider(m_nodes[i])) return m_nodes[i];
-        for (const uint32_t n : m_copies)
-            if (Live(n) && consider(n)) return n;
-        return first;
+        const uint32_t cell = CellOf(target);
+        for (uint32_t i = m_nodeStart[cell]; i < m_nodeStart[cell + 1]; ++i)
+            if (m_cut[m_nodes[i].loop] != 0) consider(m_nodes[i].node);
+        m_copyCells.Each(cell, [&](uint32_t n) {
+            if (Live(n)) consider(n);
+        });
+        return best != kNone ? best : first;
+    }
+
+    // The counter-clockwise turn from direction e to direction d, from 0 up
+    // to a full turn.
+    static double TurnTo(const PlanePoint& e, const PlanePoint& d)
+    {
+        const double turn = std::atan2(e.x * d.y - e.y * d.x, e.x * d.x + e.y * d.y);
+        return turn < 0.0 ? turn + 2.0 * M_PI : turn;
     }
 
     // Joins m's ring into the ring's edge that m lies on, u-w, as u, m, ...
     // around the hole ..., m', w. The edge is looked for along the whole
-    // ring: the edges that the bands list may have been split since.
+    // ring: the edges that the grid lists may have been split since.
     bool JoinOnEdge(uint32_t m)
     {
         const PlanePoint at = m_ring.At(m);
@@ -529,7 +571,7 @@ private:
         m_ring.Link(best, m);
         m_ring.Link(before, m2);
         m_ring.Link(m2, w);
-        m_copies.push_back(m2);
+        AddCopy(m2);
         return true;
     }
 
@@ -545,11 +587,16 @@ private:
         m_ring.Link(t2, after);
         m_ring.Link(m2, t2);
         m_ring.Link(before, m2);
-        m_copies.push_back(t2);
-        m_copies.push_back(m2);
-        m_bridges.push_back({t, m});
-        m_bridges.push_back({m2, t2});
+        AddCopy(t2);
+        AddCopy(m2);
+        for (const Edge e : {Edge{t, m}, Edge{m2, t2}}) {
+            const uint32_t i = static_cast<uint32_t>(m_bridges.size());
+            EachCell(m_grid, m_ring.At(e.from), m_ring.At(e.to), m_touch, [&](uint32_t cell) { m_bridgeCells.Add(cell, i); });
+            m_bridges.push_back(e);
+        }
     }
+
+    void AddCopy(uint32_t n) { m_copyCells.Add(CellOf(m_ring.At(n)), n); }
 
     // How far behind a hole's rightmost vertex an edge may be met: the
     // vertex touches it. Relative to the polygon's extent.
@@ -558,17 +605,26 @@ private:
     Ring& m_ring;
     std::vector<char> m_cut;  // per loop: cut into the ring (the outer loop is)
     double m_touch = 0.0;
-    uint32_t m_bands = 1;
-    double m_low = 0.0;
-    double m_scale = 0.0;
+    Grid m_grid;
+    struct ListedEdge {
+        Edge edge;
+        uint32_t loop;
+    };
+    struct ListedNode {
+        uint32_t node;
+        uint32_t loop;
+    };
+    // Per cell, its first entry in the lists, as built; the loop beside
+    // each entry so that those of holes not yet cut in are passed over
+    // without reading their nodes.
     std::vector<uint32_t> m_edgeStart;
-    std::vector<Edge> m_edges;
+    std::vector<ListedEdge> m_edges;
     std::vector<uint32_t> m_nodeStart;
-    std::vector<uint32_t> m_nodes;
-    // The bridges and the nodes copied for them or for touched edges, few
-    // enough to scan.
+    std::vector<ListedNode> m_nodes;
+    // The bridges, and the nodes copied for them or for touched edges.
     std::vector<Edge> m_bridges;
-    std::vector<uint32_t> m_copies;
+    CellLists m_bridgeCells;
+    CellLists m_copyCells;
 };
 
 // Clips ears from one ring, counter-clockwise, until it is gone or no vertex
@@ -734,17 +790,21 @@ private:
         const size_t cellCount = static_cast<size_t>(m_across) * m_down;
         // Every node of the ring gets its slot below; others are not asked.
         if (m_slot.size() < m_ring.nodes.size()) m_slot.resize(m_ring.nodes.size(), kNone);
-        m_cellStart.assign(cellCount + 1, 0);
+        m_span.assign(cellCount, {0, 0});
         n = start;
         do {
-            ++m_cellStart[CellOf(At(n)) + 1];
+            ++m_span[CellOf(At(n))].end;
             n = m_ring[n].next;
         } while (n != start);
-        for (size_t c = 1; c < m_cellStart.size(); ++c) m_cellStart[c] += m_cellStart[c - 1];
-        m_cells.resize(m_cellStart.back());
-        m_cellEnd.assign(m_cellStart.begin(), m_cellStart.end() - 1);
+        uint32_t listed = 0;
+        for (Span& span : m_span) {
+            span.begin = listed;
+            listed += span.end;
+            span.end = span.begin;
+        }
+        m_cells.resize(listed);
         do {
-            uint32_t& end = m_cellEnd[CellOf(At(n))];
+            uint32_t& end = m_span[CellOf(At(n))].end;
             m_slot[n] = end;
             m_cells[end++] = {At(n), n};
             n = m_ring[n].next;
@@ -752,7 +812,8 @@ private:
         m_gridReady = true;
     }
 
-    uint32_t CellOf(const PlanePoint& p) const { return Row(p.y) * m_across + Column(p.x); }
+    uint32_t CellOf(const PlanePoint& p) const { return CellAt(Column(p.x), Row(p.y)); }
+    uint32_t CellAt(uint32_t column, uint32_t row) const { return row * m_across + column; }
 
     uint32_t Column(double x) const
     {
@@ -778,8 +839,8 @@ private:
     {
         if (m_count < 6 || m_ring[a].next != b) return a;
         const PlanePoint pa = At(a), pb = At(b);
-        const uint32_t cell = CellOf(pb);
-        for (uint32_t i = m_cellStart[cell]; i < m_cellEnd[cell]; ++i) {
+        const Span& span = m_span[CellOf(pb)];
+        for (uint32_t i = span.begin; i < span.end; ++i) {
             const uint32_t b2 = m_cells[i].node;
             if (b2 == b || !Same(m_cells[i].at, pb)) continue;
             const uint32_t a2 = m_ring[b2].next;
@@ -832,8 +893,8 @@ private:
     // passes through the other visit.
     bool SharesPoint(uint32_t n) const
     {
-        const uint32_t cell = CellOf(At(n));
-        for (uint32_t i = m_cellStart[cell]; i < m_cellEnd[cell]; ++i)
+        const Span& span = m_span[CellOf(At(n))];
+        for (uint32_t i = span.begin; i < span.end; ++i)
             if (m_cells[i].node != n && Same(m_cells[i].at, At(n))) return true;
         return false;
     }
@@ -842,10 +903,9 @@ private:
     void Delist(uint32_t n)
     {
         if (!m_gridReady) return;
-        const uint32_t cell = CellOf(At(n));
-        const uint32_t last = --m_cellEnd[cell];
         const uint32_t slot = m_slot[n];
         if (slot == kNone) return;
+        const uint32_t last = --m_span[CellOf(At(n))].end;
         m_cells[slot] = m_cells[last];
         m_slot[m_cells[slot].node] = slot;
         m_slot[n] = kNone;
@@ -921,9 +981,8 @@ private:
                 c1 = Column(std::min(maxX, hi + pad));
             }
             for (uint32_t c = c0; c <= c1; ++c) {
-                const uint32_t cell = r * m_across + c;
-                const uint32_t end = m_cellEnd[cell];
-                for (uint32_t i = m_cellStart[cell]; i < end; ++i) {
+                const Span span = m_span[CellAt(c, r)];
+                for (uint32_t i = span.begin; i < span.end; ++i) {
                     const Listed& e = m_cells[i];
                     if (e.at.x < minX || e.at.x > maxX || e.at.y < minY || e.at.y > maxY) continue;
                     if (Blocks(e.node, e.at, ia, v, ib, a, t, b, withEdges)) return false;
@@ -958,8 +1017,13 @@ private:
         PlanePoint at;
         uint32_t node;
     };
-    std::vector<uint32_t> m_cellStart;  // per cell, its first entry in m_cells
-    std::vector<uint32_t> m_cellEnd;    // and one past its last
+    // Per cell, its entries in m_cells: both ends in one place, so that a
+    // cell costs one read of memory that the caches may not hold.
+    struct Span {
+        uint32_t begin;
+        uint32_t end;
+    };
+    std::vector<Span> m_span;
     std::vector<Listed> m_cells;
     bool m_gridReady = false;
     std::vector<uint32_t>& m_slot;  // per node of the ring, its entry in m_cells

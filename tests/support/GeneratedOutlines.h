@@ -98,6 +98,19 @@ inline Outline Lake(uint32_t vertices, uint32_t holes, uint32_t seed, bool clock
             r = std::min(880.0, std::max(720.0, r + 12.0 * (unit(random) - 0.5)));
             shoreLoop.push_back({r * std::cos(a), r * std::sin(a)});
         }
+        // The wandering radius closes onto the first over the last tenth of
+        // the shore: a jump there would make an edge that runs across the
+        // island touching the first vertex.
+        const double first = std::hypot(shoreLoop[0].x, shoreLoop[0].y);
+        const double last = std::hypot(shoreLoop[shore - 1].x, shoreLoop[shore - 1].y);
+        const uint32_t from = shore - std::max<uint32_t>(1, shore / 10);
+        for (uint32_t i = from; i < shore; ++i) {
+            Outline::Xy& p = shoreLoop[i];
+            const double w = static_cast<double>(i - from + 1) / (shore - from + 1);
+            const double old = std::hypot(p.x, p.y);
+            const double wanted = std::min(880.0, std::max(720.0, old + w * (first - last)));
+            p = {p.x * wanted / old, p.y * wanted / old};
+        }
     }
 
     std::vector<std::vector<Outline::Xy>> islands;
@@ -193,6 +206,10 @@ inline Outline SelfTouchingRing(uint32_t vertices, uint32_t seed)
     for (uint32_t s = 0; s < segments; ++s) {
         const double a = s * step;
         r = std::min(1030.0, std::max(970.0, r + 2.0 * (unit(random) - 0.5)));
+        // Back to the first radius over the last tenth: a jump there would
+        // make the closing edge cross the first bay or lobe.
+        const uint32_t tail = std::max<uint32_t>(1, segments / 10);
+        if (s + tail >= segments) r += (1000.0 - r) * (s + tail + 1 - segments) / tail;
         const Outline::Xy at{r * std::cos(a), r * std::sin(a)};
         const auto polar = [&](double radius, double angle) {
             return Outline::Xy{radius * std::cos(angle), radius * std::sin(angle)};
