@@ -198,9 +198,8 @@ Flat Flatten(const Polygon& p)
 }
 
 // The ear clipper alone, without the projection and the checks around it.
-void EarClip(benchmark::State& state, const Polygon& p)
+void EarClip(benchmark::State& state, const Flat& flat)
 {
-    const Flat flat = Flatten(p);
     std::vector<uint32_t> triangles;
     bool ok = false;
     for (auto _ : state) {
@@ -212,6 +211,7 @@ void EarClip(benchmark::State& state, const Polygon& p)
     state.counters["refused"] = ok ? 0.0 : 1.0;
     state.SetComplexityN(static_cast<int64_t>(flat.points.size()));
 }
+void EarClip(benchmark::State& state, const Polygon& p) { EarClip(state, Flatten(p)); }
 
 // Polygons that VTK covers, so that TriangulatePolygon answers VTK's
 // triangles: the VTK path beside the ear clipper on the same polygon.
@@ -256,16 +256,7 @@ void BM_EarClipLake(benchmark::State& state)
         flat.loops.push_back({offset, size});
         offset += size;
     }
-    std::vector<uint32_t> triangles;
-    bool ok = false;
-    for (auto _ : state) {
-        triangles.clear();
-        ok = internal::EarClipTriangulate(flat.points, flat.loops, triangles);
-        benchmark::DoNotOptimize(ok);
-    }
-    state.counters["triangles"] = triangles.size() / 3.0;
-    state.counters["refused"] = ok ? 0.0 : 1.0;
-    state.SetComplexityN(static_cast<int64_t>(flat.points.size()));
+    EarClip(state, flat);
 }
 
 // The growth baseline: sorting as many numbers as the outline has vertices.

@@ -114,6 +114,19 @@ struct Ring {
         nodes[b].prev = a;
     }
 
+    // Cuts along a-b travelled both ways, given copies a2 of a and b2 of b:
+    // a leads to b, b's old predecessor to b2, b2 to a2, and a2 on to a's
+    // old successor. Joins two rings into one, or splits one into two.
+    void Splice(uint32_t a, uint32_t b, uint32_t a2, uint32_t b2)
+    {
+        const uint32_t afterA = nodes[a].next;
+        const uint32_t beforeB = nodes[b].prev;
+        Link(a, b);
+        Link(beforeB, b2);
+        Link(b2, a2);
+        Link(a2, afterA);
+    }
+
     // The nearest node after (or before) n at other coordinates; n itself
     // when every node of the ring shares them.
     uint32_t Distinct(uint32_t n, bool forward) const
@@ -581,12 +594,7 @@ private:
     {
         const uint32_t t2 = m_ring.Copy(t);
         const uint32_t m2 = m_ring.Copy(m);
-        const uint32_t after = m_ring[t].next;
-        const uint32_t before = m_ring[m].prev;
-        m_ring.Link(t, m);
-        m_ring.Link(t2, after);
-        m_ring.Link(m2, t2);
-        m_ring.Link(before, m2);
+        m_ring.Splice(t, m, t2, m2);
         AddCopy(t2);
         AddCopy(m2);
         for (const Edge e : {Edge{t, m}, Edge{m2, t2}}) {
@@ -1151,12 +1159,7 @@ private:
                 // p ... q closed by q-p, and q' ... p' closed by p'-q'.
                 const uint32_t p2 = m_ring.Copy(p);
                 const uint32_t q2 = m_ring.Copy(q);
-                const uint32_t beforeP = m_ring[p].prev;
-                const uint32_t afterQ = m_ring[q].next;
-                m_ring.Link(q, p);
-                m_ring.Link(beforeP, p2);
-                m_ring.Link(p2, q2);
-                m_ring.Link(q2, afterQ);
+                m_ring.Splice(q, p, q2, p2);
                 one = p;
                 two = q2;
                 return true;
