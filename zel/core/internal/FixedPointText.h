@@ -45,9 +45,14 @@ inline constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The fast path's helpers are forced inline so that a caller with a constant
+// precision (the change keys' six decimals) gets the digit loops unrolled and
+// the range checks folded; a call per coordinate cost more than the writing.
+#define ZEL_FIXED_POINT_INLINE inline __attribute__((always_inline))
+
 // Writes the `count` lowest decimal digits of value, right-aligned, ending at
 // end; answers the start.
-inline char* WriteDigitsBackwards(char* end, uint64_t value, int32_t count) noexcept
+ZEL_FIXED_POINT_INLINE char* WriteDigitsBackwards(char* end, uint64_t value, int32_t count) noexcept
 {
     for (; count >= 2; count -= 2) {
         end -= 2;
@@ -62,7 +67,7 @@ inline char* WriteDigitsBackwards(char* end, uint64_t value, int32_t count) noex
     return end;
 }
 
-inline int32_t DecimalDigits(uint64_t value) noexcept
+ZEL_FIXED_POINT_INLINE int32_t DecimalDigits(uint64_t value) noexcept
 {
     int32_t digits = 1;
     for (; value >= 10000; value /= 10000) {
@@ -71,7 +76,7 @@ inline int32_t DecimalDigits(uint64_t value) noexcept
     return digits + (value >= 10) + (value >= 100) + (value >= 1000);
 }
 
-inline char* WriteFixedPointQuickly(char* first, double value, int32_t precision) noexcept
+ZEL_FIXED_POINT_INLINE char* WriteFixedPointQuickly(char* first, double value, int32_t precision) noexcept
 {
     constexpr double kScales[7] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
     if (precision < 1 || precision > 6) {
@@ -109,7 +114,7 @@ inline char* WriteFixedPointQuickly(char* first, double value, int32_t precision
 
 // Writes value with `precision` (0 or more) decimals into [first, last);
 // answers the end of the text, or null when it does not fit.
-inline char* WriteFixedPoint(char* first, char* last, double value, int32_t precision) noexcept
+ZEL_FIXED_POINT_INLINE char* WriteFixedPoint(char* first, char* last, double value, int32_t precision) noexcept
 {
     if (last - first >= static_cast<std::ptrdiff_t>(kFixedPointQuickRoom)) {
         if (char* end = WriteFixedPointQuickly(first, value, precision)) {
@@ -119,5 +124,7 @@ inline char* WriteFixedPoint(char* first, char* last, double value, int32_t prec
     const std::to_chars_result result = std::to_chars(first, last, value, std::chars_format::fixed, precision);
     return result.ec == std::errc() ? result.ptr : nullptr;
 }
+
+#undef ZEL_FIXED_POINT_INLINE
 
 }  // namespace Zel::internal
