@@ -511,10 +511,21 @@ bool NetAttributeUtil::ComputeNetVisibility(const IdSet& path, const HierarchyAn
     // Each level is the rest of the path below the instance of the level
     // above, judged in the component that instance places. Sets and repeats
     // went at the top, so the levels below need no filtering of their own.
+    // Whether a level is judged in an assembly matters only where an override
+    // path begins at its top, which is rare: the component that the instance
+    // above places is asked about only then.
+    bool contextKnown = true;
+    const UTF8String* placed = nullptr;
     for (size_t top = 0;; ++top) {
-        if (assemblyContext && facts.HasOverrides()) {
+        if (facts.HasOverrides() && (assemblyContext || !contextKnown)) {
             if (const bool* overridden = LongestOverride(facts, ids, idHashes, top)) {
-                return *overridden;
+                if (!contextKnown) {
+                    assemblyContext = facts.IsAssembly(*placed);
+                    contextKnown = true;
+                }
+                if (assemblyContext) {
+                    return *overridden;
+                }
             }
         }
         if (hiddenBySet) {
@@ -531,7 +542,8 @@ bool NetAttributeUtil::ComputeNetVisibility(const IdSet& path, const HierarchyAn
         if (top + 1 == ids.size()) {
             return true;
         }
-        assemblyContext = facts.IsAssembly(instance->ChildId);
+        placed = &instance->ChildId;
+        contextKnown = false;
     }
 }
 
