@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace Zel::internal {
@@ -69,6 +70,12 @@ ZEL_FIXED_POINT_INLINE char* WriteDigitsBackwards(char* end, uint64_t value, int
 
 ZEL_FIXED_POINT_INLINE int32_t DecimalDigits(uint64_t value) noexcept
 {
+    if (value < 100000000) {
+        // Counted without a loop: coordinates vary in magnitude from one to
+        // the next, and a mispredicted exit cost more than the comparisons.
+        return 1 + (value >= 10) + (value >= 100) + (value >= 1000) + (value >= 10000) + (value >= 100000) +
+               (value >= 1000000) + (value >= 10000000);
+    }
     int32_t digits = 1;
     for (; value >= 10000; value /= 10000) {
         digits += 4;
@@ -95,17 +102,30 @@ ZEL_FIXED_POINT_INLINE char* WriteFixedPointQuickly(char* first, double value, i
     if (std::fabs(remainder - 0.5) <= kTieMargin) {
         return nullptr;
     }
-    if (remainder > 0.5 && ++fraction == scale) {
+    // Rounding up is as likely as not: added, not branched on.
+    fraction += static_cast<uint32_t>(remainder > 0.5);
+    if (fraction == scale) {
         fraction = 0;
         ++whole;
     }
+    // The sign is always written and kept only for a negative value; the
+    // room holds it either way.
     char* out = first;
-    if (std::signbit(value)) {
-        *out++ = '-';
-    }
+    *out = '-';
+    out += std::signbit(value) ? 1 : 0;
     const int32_t digits = DecimalDigits(whole);
-    out += digits;
-    WriteDigitsBackwards(out, whole, digits);
+    if (whole < 100000000) {
+        // Eight digits written at once and the significant ones copied in
+        // one move of eight bytes; those past the digits lie within the room
+        // and are overwritten or left beyond the end of the text.
+        char eight[16] = {};
+        WriteDigitsBackwards(eight + 8, whole, 8);
+        std::memcpy(out, eight + 8 - digits, 8);
+        out += digits;
+    } else {
+        out += digits;
+        WriteDigitsBackwards(out, whole, digits);
+    }
     *out++ = '.';
     out += precision;
     WriteDigitsBackwards(out, fraction, precision);
