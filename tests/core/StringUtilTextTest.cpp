@@ -3,9 +3,11 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,34 @@ TEST(StringUtilFormat, ClassicFormIsPrintfInTheCLocale)
             char printed[400];
             std::snprintf(printed, sizeof printed, "%.*f", precision, value);
             EXPECT_EQ(Std(StringUtil::FromDoubleClassic(value, precision)), printed)
+                << value << " with " << precision << " decimals";
+        }
+    }
+}
+
+// Magnitudes on both sides of every count of integer digits, and values
+// spread over many magnitudes, against printf for each precision that the
+// quick path serves.
+TEST(StringUtilFormat, ClassicFormMatchesPrintfAcrossMagnitudes)
+{
+    std::vector<double> values;
+    for (double power = 1.0; power < 1e17; power *= 10.0) {
+        for (const double value : {power - 1.0, power, power + 0.25, power - 0.0000004, power * 0.9999995}) {
+            values.push_back(value);
+            values.push_back(-value);
+        }
+    }
+    std::mt19937_64 random(46);
+    std::uniform_real_distribution<double> exponent(-8.0, 16.0);
+    for (int i = 0; i < 4000; ++i) {
+        const double value = std::pow(10.0, exponent(random));
+        values.push_back(i % 2 == 0 ? value : -value);
+    }
+    for (const double value : values) {
+        for (int32_t precision = 1; precision <= 6; ++precision) {
+            char printed[400];
+            std::snprintf(printed, sizeof printed, "%.*f", precision, value);
+            ASSERT_EQ(Std(StringUtil::FromDoubleClassic(value, precision)), printed)
                 << value << " with " << precision << " decimals";
         }
     }

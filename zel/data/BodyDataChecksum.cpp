@@ -76,11 +76,14 @@ public:
     // Room for the text of a body of this many faces, made before the walk
     // so that the text is written into one block instead of being moved at
     // every doubling. A face brings its surface's key, about two edges with
-    // their curves' keys and one vertex; a count that a producer overstates
-    // reserves address space, not memory, and is bounded all the same.
+    // their curves' keys and one vertex: some 260 bytes for flat faces with
+    // straight edges, so the estimate leaves room above that, or the last
+    // few faces would move the whole text to a block twice its size. A count
+    // that a producer overstates reserves address space, not memory, and is
+    // bounded all the same.
     static size_t ExpectedBytes(const IBodyData& body)
     {
-        constexpr size_t kBytesPerFace = 256;
+        constexpr size_t kBytesPerFace = 320;
         constexpr size_t kMostFaces = size_t{1} << 20;
         size_t faces = 0;
         Each(body, &IBodyData::NumLumps, &IBodyData::Lump, [&faces](const ILumpData& lump) {

@@ -206,13 +206,14 @@ bool StartsWith(const IdSet& key, const IdSet& probe, size_t count)
 // that a caller's map holds as a key, or map.end(). Prefixes are probed from
 // the shortest up: once no key begins with a prefix, no longer prefix can be
 // a key, so a map without entries for this part of the tree costs one
-// lookup. probe is scratch space, reused across calls.
+// lookup. probeSlot is scratch space, made at its first use and reused
+// across calls.
 constexpr size_t kScannedMap = 8;
 
 template <class Value>
 typename std::map<IdSet, Value>::const_iterator LongestKeyedPrefix(const std::map<IdSet, Value>& map,
                                                                    const IdSet& ids, size_t begin, size_t end,
-                                                                   IdSet& probe)
+                                                                   std::optional<IdSet>& probeSlot)
 {
     auto longest = map.end();
     if (map.empty() || end - begin < 2) {
@@ -238,6 +239,7 @@ typename std::map<IdSet, Value>::const_iterator LongestKeyedPrefix(const std::ma
         }
         return longest;
     }
+    IdSet& probe = probeSlot ? *probeSlot : probeSlot.emplace();
     probe.Clear();
     probe.AddWithoutUniquenessCheck(ids[begin]);
     for (size_t k = 2; k <= end - begin; ++k) {
@@ -432,7 +434,7 @@ std::optional<IObject*> PlacedComponent(IInstance& instance, const std::map<UTF8
 struct PathElements {
     static constexpr size_t kNone = static_cast<size_t>(-1);
 
-    // One block for the whole path, with one entry past its end.
+    // One entry per id, with one past the end.
     struct Element {
         IObject* object = nullptr;
         IAnnotationCalloutElement* callout = nullptr;
@@ -441,17 +443,30 @@ struct PathElements {
     };
 
     PathElements(const IdSet& path, const std::map<UTF8String, IObject*>& objects, KindCasts& kinds)
-        : elements(path.Size() + 1)
     {
-        for (size_t i = path.Size(); i-- > 0;) {
-            Element& element = elements[i];
+        const size_t size = path.Size();
+        if (size >= kShortPath) {
+            m_long.resize(size + 1);
+            m_elements = m_long.data();
+        }
+        for (size_t i = size; i-- > 0;) {
+            Element& element = m_elements[i];
             element.object = Lookup(objects, path[i]);
             element.callout = kinds.As<IAnnotationCalloutElement>(element.object);
-            element.firstCalloutFrom = element.callout != nullptr ? i : elements[i + 1].firstCalloutFrom;
+            element.firstCalloutFrom = element.callout != nullptr ? i : m_elements[i + 1].firstCalloutFrom;
         }
     }
+    PathElements(const PathElements&) = delete;
+    PathElements& operator=(const PathElements&) = delete;
 
-    std::vector<Element> elements;
+    const Element& operator[](size_t i) const { return m_elements[i]; }
+
+private:
+    // Paths are as short as trees are deep: one is asked about per leaf, and
+    // a block of its own for each cost as much as the lookups.
+    Element m_short[kShortPath];
+    std::vector<Element> m_long;
+    Element* m_elements = m_short;
 };
 
 NetStylesInfo Answer(NetStylesLevelEnum level, IdSet styles = IdSet())
@@ -496,10 +511,21 @@ bool NetAttributeUtil::ComputeNetVisibility(const IdSet& path, const HierarchyAn
     // Each level is the rest of the path below the instance of the level
     // above, judged in the component that instance places. Sets and repeats
     // went at the top, so the levels below need no filtering of their own.
+    // Whether a level is judged in an assembly matters only where an override
+    // path begins at its top, which is rare: the component that the instance
+    // above places is asked about only then.
+    bool contextKnown = true;
+    const UTF8String* placed = nullptr;
     for (size_t top = 0;; ++top) {
-        if (assemblyContext && facts.HasOverrides()) {
+        if (facts.HasOverrides() && (assemblyContext || !contextKnown)) {
             if (const bool* overridden = LongestOverride(facts, ids, idHashes, top)) {
-                return *overridden;
+                if (!contextKnown) {
+                    assemblyContext = facts.IsAssembly(*placed);
+                    contextKnown = true;
+                }
+                if (assemblyContext) {
+                    return *overridden;
+                }
             }
         }
         if (hiddenBySet) {
@@ -516,7 +542,8 @@ bool NetAttributeUtil::ComputeNetVisibility(const IdSet& path, const HierarchyAn
         if (top + 1 == ids.size()) {
             return true;
         }
-        assemblyContext = facts.IsAssembly(instance->ChildId);
+        placed = &instance->ChildId;
+        contextKnown = false;
     }
 }
 
@@ -528,9 +555,13 @@ NetStylesInfo NetAttributeUtil::ComputeNetStyles(IObject* owner, const IdSet& pa
         return Answer(kNetStylesLevel_None);
     }
     KindCasts kinds;
-    const PathElements elements(path, objects, kinds);
+    // Found when a level first needs them: an override at the top answers
+    // without looking up any id of the path.
+    std::optional<PathElements> pathElements;
 
-    IdSet probe;
+    // Scratch for the prefix lookups, needed only with many overrides; an
+    // IdSet allocates its record even when empty.
+    std::optional<IdSet> probe;
     IdSet styles;
     for (size_t top = 0;; ++top) {
         if (owner == nullptr) {
@@ -546,16 +577,20 @@ NetStylesInfo NetAttributeUtil::ComputeNetStyles(IObject* owner, const IdSet& pa
         if (entry != overrides.end()) {
             return Answer(kNetStylesLevel_AssemblyOverride, entry->second.Styles);
         }
+        if (!pathElements) {
+            pathElements.emplace(path, objects, kinds);
+        }
+        const PathElements& elements = *pathElements;
         styles.Clear();
         NetStylesLevelEnum level = kNetStylesLevel_None;
-        if (const size_t callout = elements.elements[top + 1].firstCalloutFrom; callout != PathElements::kNone) {
-            styles = elements.elements[callout].callout->Styles();
+        if (const size_t callout = elements[top + 1].firstCalloutFrom; callout != PathElements::kNone) {
+            styles = elements[callout].callout->Styles();
             level = kNetStylesLevel_AnnotationCalloutElement;
         }
 
-        IObject* topObject = elements.elements[top].object;
+        IObject* topObject = elements[top].object;
         auto* instance = kinds.As<IInstance>(topObject);
-        if (IAnnotationCalloutElement* element = elements.elements[top].callout) {
+        if (IAnnotationCalloutElement* element = elements[top].callout) {
             styles = element->Styles();
             level = kNetStylesLevel_AnnotationCalloutElement;
         } else if (instance != nullptr) {

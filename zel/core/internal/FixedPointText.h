@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace Zel::internal {
@@ -45,9 +46,14 @@ inline constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// The fast path's helpers are forced inline so that a caller with a constant
+// precision (the change keys' six decimals) gets the digit loops unrolled and
+// the range checks folded; a call per coordinate cost more than the writing.
+#define ZEL_FIXED_POINT_INLINE inline __attribute__((always_inline))
+
 // Writes the `count` lowest decimal digits of value, right-aligned, ending at
 // end; answers the start.
-inline char* WriteDigitsBackwards(char* end, uint64_t value, int32_t count) noexcept
+ZEL_FIXED_POINT_INLINE char* WriteDigitsBackwards(char* end, uint64_t value, int32_t count) noexcept
 {
     for (; count >= 2; count -= 2) {
         end -= 2;
@@ -62,8 +68,14 @@ inline char* WriteDigitsBackwards(char* end, uint64_t value, int32_t count) noex
     return end;
 }
 
-inline int32_t DecimalDigits(uint64_t value) noexcept
+ZEL_FIXED_POINT_INLINE int32_t DecimalDigits(uint64_t value) noexcept
 {
+    if (value < 100000000) {
+        // Counted without a loop: coordinates vary in magnitude from one to
+        // the next, and a mispredicted exit cost more than the comparisons.
+        return 1 + (value >= 10) + (value >= 100) + (value >= 1000) + (value >= 10000) + (value >= 100000) +
+               (value >= 1000000) + (value >= 10000000);
+    }
     int32_t digits = 1;
     for (; value >= 10000; value /= 10000) {
         digits += 4;
@@ -71,7 +83,7 @@ inline int32_t DecimalDigits(uint64_t value) noexcept
     return digits + (value >= 10) + (value >= 100) + (value >= 1000);
 }
 
-inline char* WriteFixedPointQuickly(char* first, double value, int32_t precision) noexcept
+ZEL_FIXED_POINT_INLINE char* WriteFixedPointQuickly(char* first, double value, int32_t precision) noexcept
 {
     constexpr double kScales[7] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
     if (precision < 1 || precision > 6) {
@@ -90,17 +102,30 @@ inline char* WriteFixedPointQuickly(char* first, double value, int32_t precision
     if (std::fabs(remainder - 0.5) <= kTieMargin) {
         return nullptr;
     }
-    if (remainder > 0.5 && ++fraction == scale) {
+    // Rounding up is as likely as not: added, not branched on.
+    fraction += static_cast<uint32_t>(remainder > 0.5);
+    if (fraction == scale) {
         fraction = 0;
         ++whole;
     }
+    // The sign is always written and kept only for a negative value; the
+    // room holds it either way.
     char* out = first;
-    if (std::signbit(value)) {
-        *out++ = '-';
-    }
+    *out = '-';
+    out += std::signbit(value) ? 1 : 0;
     const int32_t digits = DecimalDigits(whole);
-    out += digits;
-    WriteDigitsBackwards(out, whole, digits);
+    if (whole < 100000000) {
+        // Eight digits written at once and the significant ones copied in
+        // one move of eight bytes; those past the digits lie within the room
+        // and are overwritten or left beyond the end of the text.
+        char eight[16] = {};
+        WriteDigitsBackwards(eight + 8, whole, 8);
+        std::memcpy(out, eight + 8 - digits, 8);
+        out += digits;
+    } else {
+        out += digits;
+        WriteDigitsBackwards(out, whole, digits);
+    }
     *out++ = '.';
     out += precision;
     WriteDigitsBackwards(out, fraction, precision);
@@ -109,7 +134,7 @@ inline char* WriteFixedPointQuickly(char* first, double value, int32_t precision
 
 // Writes value with `precision` (0 or more) decimals into [first, last);
 // answers the end of the text, or null when it does not fit.
-inline char* WriteFixedPoint(char* first, char* last, double value, int32_t precision) noexcept
+ZEL_FIXED_POINT_INLINE char* WriteFixedPoint(char* first, char* last, double value, int32_t precision) noexcept
 {
     if (last - first >= static_cast<std::ptrdiff_t>(kFixedPointQuickRoom)) {
         if (char* end = WriteFixedPointQuickly(first, value, precision)) {
@@ -119,5 +144,7 @@ inline char* WriteFixedPoint(char* first, char* last, double value, int32_t prec
     const std::to_chars_result result = std::to_chars(first, last, value, std::chars_format::fixed, precision);
     return result.ec == std::errc() ? result.ptr : nullptr;
 }
+
+#undef ZEL_FIXED_POINT_INLINE
 
 }  // namespace Zel::internal
