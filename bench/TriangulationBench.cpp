@@ -277,6 +277,14 @@ void BM_SortBaseline(benchmark::State& state)
 BENCHMARK(BM_Triangle);
 BENCHMARK(BM_FanTriangle);
 BENCHMARK(BM_Quad);
+// Outlines of 100 to 100,000 vertices with one island per hundred, for the
+// growth per tenfold size.
+void Growth(benchmark::internal::Benchmark* b)
+{
+    for (const int64_t n : {100, 1000, 10000, 100000}) b->Args({n, n / 100});
+    b->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oNLogN);
+}
+
 BENCHMARK(BM_FanQuad);
 BENCHMARK(BM_Convex)->Arg(5)->Arg(8)->Arg(16)->Arg(32);
 BENCHMARK(BM_FanConvex)->Arg(5)->Arg(8)->Arg(16)->Arg(32);
@@ -288,20 +296,8 @@ BENCHMARK(BM_EarClipCovered)->DenseRange(0, 4);
 BENCHMARK(BM_Flange)->Arg(4)->Arg(8)->Arg(16);
 BENCHMARK(BM_EarClipFlange)->Arg(4)->Arg(8)->Arg(16);
 BENCHMARK(BM_Coastline)->Args({1000, 10})->Args({10000, 100})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EarClipCoastline)
-    ->Args({100, 1})
-    ->Args({1000, 10})
-    ->Args({10000, 100})
-    ->Args({100000, 1000})
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oNLogN);
-BENCHMARK(BM_EarClipLake)
-    ->Args({100, 1})
-    ->Args({1000, 10})
-    ->Args({10000, 100})
-    ->Args({100000, 1000})
-    ->Unit(benchmark::kMicrosecond)
-    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_EarClipCoastline)->Apply(Growth);
+BENCHMARK(BM_EarClipLake)->Apply(Growth);
 BENCHMARK(BM_SortBaseline)
     ->Arg(100)
     ->Arg(1000)
