@@ -1,7 +1,6 @@
 #include "zel/settings/JournalUtil.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <string>
 
 #include <fcntl.h>
@@ -9,7 +8,7 @@
 #include <unistd.h>
 
 #include "zel/platform/DescriptorIO.h"
-#include "zel/platform/RandomBytes.h"
+#include "zel/platform/PrivateFolder.h"
 #include "zel/settings/JournalFileHeader.h"
 #include "zel/settings/internal/SettingsJsonText.h"
 #include "zel/settings/internal/SettingsMessageConverter.h"
@@ -56,16 +55,11 @@ void FillHeader(const ModelingServiceSettingsJournalHeader& header, protoModelin
 // the length of the target's own name.
 bool StagingName(std::string& staged)
 {
-    unsigned char bytes[8];
-    if (platform::ReadKernelRandom(bytes, sizeof bytes) != 0) {
+    std::string random;
+    if (platform::RandomName(random) != 0) {
         return false;
     }
-    staged = ".zel-";
-    for (unsigned char byte : bytes) {
-        char hex[3];
-        std::snprintf(hex, sizeof hex, "%02x", byte);
-        staged += hex;
-    }
+    staged = ".zel-" + random;
     return true;
 }
 

@@ -608,12 +608,9 @@ int32_t DeletePath(std::u16string_view path, bool recursive, const char16_t* inc
             return 0;
         }
         // A file, or a link of any kind: the link goes, its target stays.
-        // No mode is changed for the second try: unlinking needs no right on
-        // the entry itself, and a mode set by name would reach whatever
-        // took its place (through a link, or a hard link to another file).
-        if (parent.Remove(name, false) == 0) {
-            return 1;
-        }
+        // No mode is changed first: unlinking needs no right on the entry
+        // itself, and a mode set by name would reach whatever took its place
+        // (through a link, or a hard link to another file).
         return parent.Remove(name, false) == 0 ? 1 : 0;
     }
     int32_t removed = 0;
