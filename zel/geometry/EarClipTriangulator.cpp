@@ -189,6 +189,9 @@ public:
     uint32_t Column(double x) const { return Index(x - m_left, m_scaleX, m_across); }
     uint32_t Row(double y) const { return Index(y - m_low, m_scaleY, m_down); }
     double ColumnStart(uint32_t c) const { return m_scaleX > 0.0 ? m_left + c / m_scaleX : m_left; }
+    double Low() const { return m_low; }
+    double ScaleX() const { return m_scaleX; }
+    double RowHeight() const { return m_scaleY > 0.0 ? 1.0 / m_scaleY : 0.0; }
 
 private:
     static uint32_t Index(double offset, double scale, uint32_t count)
@@ -776,26 +779,10 @@ private:
             maxY = std::max(maxY, At(n).y);
             n = m_ring[n].next;
         } while (n != start);
-        const double width = maxX - minX;
-        const double height = maxY - minY;
-        const double cells = std::max(1.0, static_cast<double>(m_count));
-        constexpr double kMost = 4096.0;  // per axis, for outlines of extreme aspect
-        double across = 1.0;
-        if (width > 0.0 && height > 0.0)
-            across = std::min(kMost, std::max(1.0, std::ceil(std::sqrt(cells * (width / height)))));
-        else if (width > 0.0)
-            across = std::min(kMost, cells);
-        double down = 1.0;
-        if (height > 0.0) down = std::min(kMost, std::max(1.0, std::ceil(cells / across)));
-        m_across = static_cast<uint32_t>(across);
-        m_down = static_cast<uint32_t>(down);
-        m_minX = minX;
-        m_minY = minY;
-        m_scaleX = width > 0.0 ? m_across / width : 0.0;
-        m_scaleY = height > 0.0 ? m_down / height : 0.0;
+        m_grid = Grid(minX, maxX, minY, maxY, m_count);
         // Cell by cell in one array, so that a cell's are read from
         // consecutive memory.
-        const size_t cellCount = static_cast<size_t>(m_across) * m_down;
+        const size_t cellCount = m_grid.Cells();
         // Every node of the ring gets its slot below; others are not asked.
         if (m_slot.size() < m_ring.nodes.size()) m_slot.resize(m_ring.nodes.size(), kNone);
         m_span.assign(cellCount, {0, 0});
@@ -820,19 +807,7 @@ private:
         m_gridReady = true;
     }
 
-    uint32_t CellOf(const PlanePoint& p) const { return CellAt(Column(p.x), Row(p.y)); }
-    uint32_t CellAt(uint32_t column, uint32_t row) const { return row * m_across + column; }
-
-    uint32_t Column(double x) const
-    {
-        const double c = std::max(0.0, (x - m_minX) * m_scaleX);
-        return static_cast<uint32_t>(std::min(c, static_cast<double>(m_across - 1)));
-    }
-    uint32_t Row(double y) const
-    {
-        const double r = std::max(0.0, (y - m_minY) * m_scaleY);
-        return static_cast<uint32_t>(std::min(r, static_cast<double>(m_down - 1)));
-    }
+    uint32_t CellOf(const PlanePoint& p) const { return m_grid.Cell(m_grid.Column(p.x), m_grid.Row(p.y)); }
 
     // The new edge a-b may run back along another edge of the ring, b'-a':
     // where a pocket between two holes that touch at a and b is clipped to
@@ -958,16 +933,16 @@ private:
         const double maxX = std::max(a.x, std::max(t.x, b.x));
         const double minY = std::min(a.y, std::min(t.y, b.y));
         const double maxY = std::max(a.y, std::max(t.y, b.y));
-        const uint32_t r0 = Row(minY), r1 = Row(maxY);
+        const uint32_t r0 = m_grid.Row(minY), r1 = m_grid.Row(maxY);
         const bool oneRow = r0 == r1;
-        const double rowHeight = m_scaleY > 0.0 ? 1.0 / m_scaleY : 0.0;
+        const double rowHeight = m_grid.RowHeight();
         // Where the columns are found by rounding, a cell's worth to spare.
-        const double pad = m_scaleX > 0.0 ? 0.5 / m_scaleX : 0.0;
+        const double pad = m_grid.ScaleX() > 0.0 ? 0.5 / m_grid.ScaleX() : 0.0;
         for (uint32_t r = r0; r <= r1; ++r) {
-            uint32_t c0 = Column(minX), c1 = Column(maxX);
+            uint32_t c0 = m_grid.Column(minX), c1 = m_grid.Column(maxX);
             if (!oneRow) {
-                const double y0 = std::max(minY, m_minY + r * rowHeight);
-                const double y1 = std::min(maxY, m_minY + (r + 1) * rowHeight);
+                const double y0 = std::max(minY, m_grid.Low() + r * rowHeight);
+                const double y1 = std::min(maxY, m_grid.Low() + (r + 1) * rowHeight);
                 double lo = maxX, hi = minX;
                 const PlanePoint* corners[3] = {&a, &t, &b};
                 for (int k = 0; k < 3; ++k) {
@@ -985,11 +960,11 @@ private:
                     }
                 }
                 if (lo > hi) continue;
-                c0 = Column(std::max(minX, lo - pad));
-                c1 = Column(std::min(maxX, hi + pad));
+                c0 = m_grid.Column(std::max(minX, lo - pad));
+                c1 = m_grid.Column(std::min(maxX, hi + pad));
             }
             for (uint32_t c = c0; c <= c1; ++c) {
-                const Span span = m_span[CellAt(c, r)];
+                const Span span = m_span[m_grid.Cell(c, r)];
                 for (uint32_t i = span.begin; i < span.end; ++i) {
                     const Listed& e = m_cells[i];
                     if (e.at.x < minX || e.at.x > maxX || e.at.y < minY || e.at.y > maxY) continue;
@@ -1015,12 +990,7 @@ private:
     uint32_t m_left = kNone;
     std::vector<uint32_t> m_parted;
 
-    uint32_t m_across = 1;
-    uint32_t m_down = 1;
-    double m_minX = 0.0;
-    double m_minY = 0.0;
-    double m_scaleX = 0.0;
-    double m_scaleY = 0.0;
+    Grid m_grid;
     struct Listed {
         PlanePoint at;
         uint32_t node;
